@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "engine/product.h"
+
 clCommandLine ParseCommandLine(const std::vector<std::string>& words) {
     clCommandLine line;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -11,6 +13,14 @@ clCommandLine ParseCommandLine(const std::vector<std::string>& words) {
         }
         if (word == "--report-startup") {
             line.reportStartup = true;
+            continue;
+        }
+        if (word == "--help" || word == "-h" || word == "/?" || word == "-?") {
+            line.help = true;
+            continue;
+        }
+        if (word == "--version") {
+            line.version = true;
             continue;
         }
         if (word[0] != '/' && word[0] != '-') {
@@ -25,4 +35,36 @@ clCommandLine ParseCommandLine(const std::vector<std::string>& words) {
         }
     }
     return line;
+}
+
+std::string VersionText() {
+    return std::string(kProductName) + " " + kProductVersion + "\n";
+}
+
+std::string HelpText(const std::filesystem::path& dataFolder) {
+    std::string text = R"(Usage: qarvel [/p PLAYER] [GAME | /o SAVED-GAME]
+       qarvel --help | --version
+
+An arcade solitaire: dozens of patience games, each played as timed rounds
+for points. Without a game it opens the game chooser.
+
+  GAME             start this game: its name or key, in any case
+                   (Klondike, "Spider One Suit", spideronesuit)
+  /p PLAYER        switch to this player first (also -p)
+  /o SAVED-GAME    open a saved game (.qarvel) in its own game (also -o)
+  --help           print this text and leave
+  --version        print the version and leave
+
+When the game is running already, a second start with a game or a saved game
+hands it to the running window.
+
+Files:
+  ~/.config/Ternwick/Qarvel.conf    settings (under $XDG_CONFIG_HOME when set)
+  ~/.local/share/Ternwick/Qarvel/   a folder per player: statistics and saved
+                                    games (under $XDG_DATA_HOME when set)
+  qarvel.error                      crash reports, in the documents folder
+)";
+    text += "  " + dataFolder.string() + "\n";
+    text += "      the card sets, pictures, sounds and help pages ($QARVEL_DATA when set)\n";
+    return text;
 }
