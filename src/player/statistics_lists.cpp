@@ -4,43 +4,51 @@
 #include <tuple>
 
 #include "player/statistics.h"
+#include "toolkit/translation.h"
 
+// English picks the suffix by the last digits; a translation gives each of
+// the English forms its own ("1." in German, "1er" and "%1e" in French).
 std::string clStatistics::Ordinal(std::int32_t n) {
+    if (n == 1) return Translate("Ordinal", "1st");
     const std::int32_t tens = n / 10 % 10;
-    const char* suffix = "th";
+    const char* pattern = TranslateLater("Ordinal", "%1th");
     if (tens != 1) {
         switch (n % 10) {
             case 1:
-                suffix = "st";
+                pattern = TranslateLater("Ordinal", "%1st");
                 break;
             case 2:
-                suffix = "nd";
+                pattern = TranslateLater("Ordinal", "%1nd");
                 break;
             case 3:
-                suffix = "rd";
+                pattern = TranslateLater("Ordinal", "%1rd");
                 break;
             default:
                 break;
         }
     }
-    return std::to_string(n) + suffix;
+    return FormatText(TranslateStored("Ordinal", pattern), {std::to_string(n)});
 }
 
 std::string clStatistics::RankText(const clScoreRecord& record) const {
     std::int64_t n = gamesPlayed;
     if (record.kind == clResultKind::Interrupted) ++n;
-    return Ordinal(record.rank) + " of " + std::to_string(std::min<std::int64_t>(n, kCapacity));
+    return FormatText(Translate("Scores", "%1 of %2"),
+                      {Ordinal(record.rank), std::to_string(std::min<std::int64_t>(n, kCapacity))});
 }
 
 std::string clStatistics::LatestRankText() const {
     const clScoreRecord* latest = Latest();
     if (latest == nullptr) return {};
-    return Ordinal(latest->rank) + " of " + std::to_string(gamesPlayed);
+    return FormatText(Translate("Scores", "%1 of %2"),
+                      {Ordinal(latest->rank), std::to_string(gamesPlayed)});
 }
 
 std::vector<clScoreColumn> clStatistics::HighScoreColumns(bool dateTime) {
-    std::vector<clScoreColumn> columns = {{"Rank", 60}, {"Score", 90}, {"Round", 45}};
-    if (dateTime) columns.push_back({"Date Played", 120});
+    std::vector<clScoreColumn> columns = {{Translate("Scores", "Rank"), 60},
+                                          {Translate("Scores", "Score"), 90},
+                                          {Translate("Scores", "Round"), 45}};
+    if (dateTime) columns.push_back({Translate("Scores", "Date Played"), 120});
     return columns;
 }
 

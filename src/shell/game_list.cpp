@@ -28,12 +28,17 @@
 #include "toolkit/date_format.h"
 #include "toolkit/product.h"
 #include "toolkit/qt_date_format.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 #include "variants/registry.h"
 
 namespace {
 
 constexpr const char* kColumnHeaders[clGameListModel::kColumns] = {
-    "Name", "Category", "Games", "Best", "Average", "Worst", "Last Played"};
+    QT_TRANSLATE_NOOP("Chooser", "Name"),       QT_TRANSLATE_NOOP("Chooser", "Category"),
+    QT_TRANSLATE_NOOP("Chooser", "Games"),      QT_TRANSLATE_NOOP("Chooser", "Best"),
+    QT_TRANSLATE_NOOP("Chooser", "Average"),    QT_TRANSLATE_NOOP("Chooser", "Worst"),
+    QT_TRANSLATE_NOOP("Chooser", "Last Played")};
 constexpr int kButtonColumn = 160;  // the filter buttons' column at the left
 constexpr std::uint32_t kNoTileColour = 0x900078;
 
@@ -63,16 +68,19 @@ QPixmap IconPicture(const QImage& source, QSize size, bool saved) {
 const char* EmptyFilterHint(int filter) {
     switch (static_cast<clGameFilter>(filter)) {
         case clGameFilter::Favorites:
-            return "No favourites yet: mark a game with Add to Favorites";
+            return QT_TRANSLATE_NOOP("Chooser",
+                                     "No favourites yet: mark a game with Add to Favorites");
         case clGameFilter::MostPlayed:
-            return "No games finished yet: the games you play most will be listed here";
+            return QT_TRANSLATE_NOOP(
+                "Chooser", "No games finished yet: the games you play most will be listed here");
         case clGameFilter::MostRecent:
-            return "No games played yet: the games you played last will be listed here";
+            return QT_TRANSLATE_NOOP(
+                "Chooser", "No games played yet: the games you played last will be listed here");
         case clGameFilter::All:
         case clGameFilter::Recommended:
             break;
     }
-    return "No games to list";
+    return QT_TRANSLATE_NOOP("Chooser", "No games to list");
 }
 
 }  // namespace
@@ -118,7 +126,7 @@ bool clGameList::Initialize() {
     QWidget* area = window.Table()->viewport();
     items = new QStandardItemModel(0, clGameListModel::kColumns);
     for (int c = 0; c < clGameListModel::kColumns; ++c) {
-        items->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kColumnHeaders[c]));
+        items->setHeaderData(c, Qt::Horizontal, Tr("Chooser", kColumnHeaders[c]));
     }
     details = new QTreeView(area);
     details->setModel(items);
@@ -162,9 +170,9 @@ bool clGameList::Initialize() {
     previewPane->hide();
     previews = std::make_unique<clGamePreviews>(
         previewPane, [this](const std::string& name, const QImage&) { PreviewReady(name); });
-    dailyButton = new QPushButton(QStringLiteral("Daily Challenge"), area);
+    dailyButton = new QPushButton(Tr("Chooser", "Daily Challenge"), area);
     dailyButton->setToolTip(
-        QStringLiteral("Today's deals of the selected game, the same for every player"));
+        Tr("Chooser", "Today's deals of the selected game, the same for every player"));
     dailyButton->setEnabled(false);
     QObject::connect(dailyButton, &QPushButton::clicked, dailyButton, [this] {
         if (const clGameRecord* game = Selected())
@@ -251,12 +259,12 @@ void clGameList::Fill() {
                 QString::fromStdString(clGameListModel::CellText(*game, c, dates)));
             if (c >= 2 && c <= 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0) item->setIcon(GameIcon(*game, saved.back()));
-            if (saved.back()) item->setToolTip(QStringLiteral("A game in progress is saved"));
+            if (saved.back()) item->setToolTip(Tr("Chooser", "A game in progress is saved"));
             row.append(item);
         }
         items->appendRow(row);
     }
-    if (emptyHint) emptyHint->setText(QString::fromLatin1(EmptyFilterHint(filter)));
+    if (emptyHint) emptyHint->setText(Tr("Chooser", EmptyFilterHint(filter)));
     if (previews) {
         std::vector<std::string> names;
         for (const clGameRecord* game : listed)
@@ -315,7 +323,7 @@ void clGameList::UpdatePreview() {
     const clGameRecord* game = Selected();
     if (game == nullptr) {
         previewPicture->clear();
-        previewText->setText(QStringLiteral("<p>Select a game to see its table.</p>"));
+        previewText->setText(Tr("Chooser", "<p>Select a game to see its table.</p>"));
         return;
     }
     const std::string name(game->row->displayName);
@@ -328,21 +336,21 @@ void clGameList::UpdatePreview() {
     const clQtDateFormat dates;
     QString figures;
     if (game->gamesPlayed == 0) {
-        figures = QStringLiteral("Not played yet.");
+        figures = Tr("Chooser", "Not played yet.");
     } else {
         for (int c = 2; c < clGameListModel::kColumns; ++c) {
-            figures += QStringLiteral("%1: %2<br>")
-                           .arg(QString::fromLatin1(c == 2 ? "Games played" : kColumnHeaders[c]),
-                                QString::fromStdString(clGameListModel::CellText(*game, c, dates))
-                                    .toHtmlEscaped());
+            figures +=
+                QStringLiteral("%1: %2<br>")
+                    .arg(c == 2 ? Tr("Chooser", "Games played") : Tr("Chooser", kColumnHeaders[c]),
+                         QString::fromStdString(clGameListModel::CellText(*game, c, dates))
+                             .toHtmlEscaped());
         }
     }
     const std::string summary = GameSummary(program.DataFolder() / "help", game->row->helpTopic);
     previewText->setText(
         QStringLiteral("<p><b style=\"font-size:large\">%1</b><br>%2</p><p>%3</p><p>%4</p>")
-            .arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())).toHtmlEscaped(),
-                 QString::fromUtf8(game->row->category.data(),
-                                   static_cast<int>(game->row->category.size()))
+            .arg(QString::fromStdString(TranslateStored("Game", name)).toHtmlEscaped(),
+                 QString::fromStdString(TranslateStored("Category", game->row->category))
                      .toHtmlEscaped(),
                  QString::fromStdString(summary).toHtmlEscaped(), figures));
 }
@@ -547,13 +555,17 @@ void clGameList::ShowContextMenu(const QPoint& at) {
         bool checked;
     };
     const clItem entries[] = {
-        {"Play", 40003, selected, false},        {"Rules", 40010, selected, false},
-        {"Statistics", 40022, selected, false},  {"Large Icons", 40031, true, view == 0},
-        {"Small Icons", 40032, true, view == 1}, {"List", 40033, true, view == 2},
-        {"Details", 40034, true, view == 3},     {"Reset", 40030, view == 3, false},
+        {QT_TRANSLATE_NOOP("Menu", "Play"), 40003, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Rules"), 40010, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Statistics"), 40022, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Large Icons"), 40031, true, view == 0},
+        {QT_TRANSLATE_NOOP("Menu", "Small Icons"), 40032, true, view == 1},
+        {QT_TRANSLATE_NOOP("Menu", "List"), 40033, true, view == 2},
+        {QT_TRANSLATE_NOOP("Menu", "Details"), 40034, true, view == 3},
+        {QT_TRANSLATE_NOOP("Menu", "Reset"), 40030, view == 3, false},
     };
     for (const clItem& entry : entries) {
-        QAction* action = menu.addAction(QString::fromLatin1(entry.caption));
+        QAction* action = menu.addAction(Tr("Menu", entry.caption));
         action->setEnabled(entry.enabled);
         action->setCheckable(entry.checked);
         action->setChecked(entry.checked);

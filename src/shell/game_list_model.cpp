@@ -11,6 +11,8 @@
 #include "player/settings_layout.h"
 #include "toolkit/date_format.h"
 #include "toolkit/settings_store.h"
+#include "toolkit/translation.h"
+#include "toolkit/utf8.h"
 
 using namespace clGameNames;
 
@@ -47,9 +49,11 @@ int Larger(T a, T b) {
 int Compare(const clGameRecord& a, const clGameRecord& b, int column) {
     switch (column) {
         case 0:
-            return CompareText(a.row->displayName, b.row->displayName);
+            return CompareText(TranslateStored("Game", a.row->displayName),
+                               TranslateStored("Game", b.row->displayName));
         case 1:
-            return CompareText(a.row->category, b.row->category);
+            return CompareText(TranslateStored("Category", a.row->category),
+                               TranslateStored("Category", b.row->category));
         case 2:
             return Larger(a.gamesPlayed, b.gamesPlayed);
         case 3:
@@ -189,9 +193,9 @@ std::string clGameListModel::CellText(const clGameRecord& game, int column,
     const bool played = game.gamesPlayed > 0;
     switch (column) {
         case 0:
-            return std::string(game.row->displayName.substr(0, 127));
+            return std::string(Utf8Prefix(TranslateStored("Game", game.row->displayName), 127));
         case 1:
-            return std::string(game.row->category);
+            return TranslateStored("Category", game.row->category);
         case 2:
             return played ? Number(game.gamesPlayed) : "";
         case 3:
@@ -212,17 +216,20 @@ std::string clGameListModel::CellText(const clGameRecord& game, int column,
 
 std::string clGameListModel::StatusText(const clGameRecord* selected, int listed) {
     if (!selected) {
-        return " " + (listed == 1 ? std::string(" 1 game") : std::to_string(listed) + " games");
+        return " " + (listed == 1
+                          ? Translate("Chooser", " 1 game")
+                          : FormatText(Translate("Chooser", "%1 games"), {std::to_string(listed)}));
     }
-    std::string text = " " + std::string(selected->row->displayName) + " [" +
-                       std::string(selected->row->category) + "] - ";
+    std::string text = " " + TranslateStored("Game", selected->row->displayName) + " [" +
+                       TranslateStored("Category", selected->row->category) + "] - ";
+    const std::string best = std::to_string(selected->best);
     if (selected->gamesPlayed >= 2) {
-        text += std::to_string(selected->gamesPlayed) +
-                " games played (best score: " + std::to_string(selected->best) + ")";
+        text += FormatText(Translate("Chooser", "%1 games played (best score: %2)"),
+                           {std::to_string(selected->gamesPlayed), best});
     } else if (selected->gamesPlayed == 1) {
-        text += "1 game played (score: " + std::to_string(selected->best) + ")";
+        text += FormatText(Translate("Chooser", "1 game played (score: %1)"), {best});
     } else {
-        text += "no games finished";
+        text += Translate("Chooser", "no games finished");
     }
     return text;
 }
