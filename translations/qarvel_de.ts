@@ -346,6 +346,29 @@ Dateien:
     </message>
 </context>
 <context>
+    <name>Filter</name>
+    <message>
+        <source>All Games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Most Played</source>
+        <translation>Meistgespielt</translation>
+    </message>
+    <message>
+        <source>Most Recent</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Triple Towers</source>

@@ -346,6 +346,29 @@ Fichiers :
     </message>
 </context>
 <context>
+    <name>Filter</name>
+    <message>
+        <source>All Games</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandés</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Most Played</source>
+        <translation>Les plus joués</translation>
+    </message>
+    <message>
+        <source>Most Recent</source>
+        <translation>Les plus récents</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Triple Towers</source>

@@ -29,14 +29,38 @@ std::size_t Bound(int n, std::size_t count) {
     return n < 1 || static_cast<std::size_t>(n) > count ? count : static_cast<std::size_t>(n);
 }
 
-int CompareText(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
+// A name as it sorts: lower case, and the accented Latin letters of the
+// shipped languages as their plain letters ("Échange" among the E, "Ägypten"
+// among the A), so a translated list reads in the order its players expect.
+std::string SortKey(std::string_view text) {
+    // U+00C0 to U+00FF by their second UTF-8 byte (0x80 to 0xBF after 0xC3).
+    static constexpr std::string_view kFolded[64] = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "x", "o", "u", "u", "u", "u", "y", "th", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y"};
+    std::string key;
+    key.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC3 && next >= 0x80 && next <= 0xBF) {
+            key += kFolded[next - 0x80];
+            ++i;
+        } else if (c == 0xC5 && (next == 0x92 || next == 0x93)) {
+            key += "oe";  // the French ligature
+            ++i;
+        } else {
+            key += static_cast<char>(std::tolower(c));
+        }
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return key;
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::string keyA = SortKey(a);
+    const std::string keyB = SortKey(b);
+    return keyA == keyB ? 0 : (keyA < keyB ? -1 : 1);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <array>
+#include <vector>
 
 #include "toolkit/translation.h"
 
@@ -27,6 +28,12 @@ public:
     }
 };
 
+// What InstallLanguage put in, for RemoveLanguage.
+std::vector<QTranslator*>& Installed() {
+    static std::vector<QTranslator*> translators;
+    return translators;
+}
+
 }  // namespace
 
 std::span<const clLanguage> ShippedLanguages() {
@@ -47,6 +54,7 @@ std::string ChooseLanguage(std::string_view choice) {
 }
 
 bool InstallLanguage(const std::filesystem::path& dataFolder, std::string_view code) {
+    RemoveLanguage();
     if (!IsShipped(code)) return code == "en";
     auto* game = new QTranslator(QCoreApplication::instance());
     const QString file = QString::fromStdString(
@@ -56,16 +64,27 @@ bool InstallLanguage(const std::filesystem::path& dataFolder, std::string_view c
         return false;
     }
     QCoreApplication::installTranslator(game);
+    Installed().push_back(game);
     // Qt's own texts (the standard buttons' "Cancel", the file dialog) in the
     // same language, when the system has them.
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qtbase_") + QString::fromUtf8(code.data(), code.size()),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
+        Installed().push_back(qt);
     } else {
         delete qt;
     }
     static const clQtTranslator core;
     InstallTranslator(&core);
     return true;
+}
+
+void RemoveLanguage() {
+    InstallTranslator(nullptr);
+    for (QTranslator* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Installed().clear();
 }

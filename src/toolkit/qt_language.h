@@ -23,3 +23,7 @@ std::string ChooseLanguage(std::string_view choice);
 // core's texts through the same translator. English needs none. Returns
 // false, and stays English, when the game's file is missing or damaged.
 bool InstallLanguage(const std::filesystem::path& dataFolder, std::string_view code);
+
+// English again: removes what InstallLanguage installed (for tests that try
+// every language in one program).
+void RemoveLanguage();
