@@ -340,10 +340,15 @@ std::optional<std::pair<std::string_view, std::string_view>> DailyPath(std::stri
 
 clServerReply clScoreServer::Route(const clHttpDaemon::clRequest& request) {
     if (request.method == "POST") {
-        if (request.path == "/topscores/qarvel/submit.php") return Submit(request.body);
+        if (request.path == "/topscores/qarvel/submit.php") {
+            clServerReply reply = Submit(request.body);
+            CountSubmission(reply);
+            return reply;
+        }
         if (request.path == "/topscores/qarvel/list.php") return List(request.body);
     } else if (request.method == "GET") {
         if (request.path == "/" || request.path == "/index.html") return StartPage();
+        if (request.path == "/health") return Health();
         if (const auto key = PageKey(request.path, "/topscores/scores/qarvel/"))
             return ScorePage(*key);
         if (const auto key = PageKey(request.path, "/app/")) return SitePage(*key);
@@ -369,4 +374,45 @@ bool clScoreServer::IsRunning() const {
 
 void clScoreServer::Stop() {
     http.Stop();
+}
+
+void clScoreServer::SetLogger(clHttpDaemon::clLogger logger) {
+    http.SetLogger(std::move(logger));
+}
+
+void clScoreServer::CountSubmission(const clServerReply& reply) {
+    if (reply.status != 200) {
+        ++submissionsRefused;
+        return;
+    }
+    ++submissionsAccepted;
+    // A rank line and a verdict line for every score.
+    const auto lines =
+        static_cast<std::size_t>(std::count(reply.body.begin(), reply.body.end(), '\n'));
+    const auto verdicts = ParseVerdicts(reply.body, lines / 2);
+    if (!verdicts) return;
+    for (const clScoreVerdict& verdict : *verdicts)
+        ++(verdict.kind == clScoreVerdict::clKind::Refused ? scoresRefused : scoresStored);
+}
+
+clServerReply clScoreServer::Health() {
+    const clHttpCounts counts = http.Counts();
+    const auto uptime = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - started);
+    const auto field = [](std::string_view name, std::uint64_t value, bool last = false) {
+        return "  \"" + std::string(name) + "\": " + std::to_string(value) + (last ? "\n" : ",\n");
+    };
+    std::string body = "{\n";
+    body += field("uptime_seconds", static_cast<std::uint64_t>(uptime.count()));
+    body += field("requests", counts.requests);
+    body += field("open_connections", counts.served + counts.waiting);
+    body += field("waiting_connections", counts.waiting);
+    body += field("submissions_accepted", submissionsAccepted);
+    body += field("submissions_refused", submissionsRefused);
+    body += field("scores_stored", scoresStored);
+    body += field("scores_refused", scoresRefused);
+    body += field("refused_busy", counts.refusedBusy);
+    body += field("refused_rate", counts.refusedRate);
+    body += field("refused_too_large", counts.refusedTooLarge, true);
+    return {200, body + "}\n", "application/json"};
 }
