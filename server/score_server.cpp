@@ -279,17 +279,17 @@ clServerReply clScoreServer::StartPage() {
             if (category.empty() ? named(row.category) : row.category != category) continue;
             const auto count = store.CountScores(row.displayName);
             rows += "<tr><td><a href=\"/topscores/scores/qarvel/" + Html(row.key) + ".html\">" +
-                    Html(row.displayName) + "</a></td><td class=\"n\">" +
-                    (count ? std::to_string(*count) : std::string("?")) +
+                    Html(row.displayName) + "</a></td><td class=\"n" + (count == 0 ? " zero" : "") +
+                    "\">" + (count ? std::to_string(*count) : std::string("?")) +
                     "</td><td class=\"n\"><a class=\"daily-link\" href=\"/topscores/daily/" +
-                    Html(row.key) + ".html\">Daily challenge</a></td></tr>\n";
+                    Html(row.key) + ".html\">Today</a></td></tr>\n";
         }
         if (rows.empty()) continue;
         const std::string heading =
             category.empty() ? std::string("Other Games") : std::string(category) + "s";
         html += "<section class=\"card\">\n<h2>" + Html(heading) +
                 "</h2>\n<table class=\"games\">\n<thead><tr><th>Game</th><th class=\"n\">"
-                "Scores</th><th class=\"n\">Today</th></tr></thead>\n<tbody>\n" +
+                "Scores</th><th class=\"n\">Daily</th></tr></thead>\n<tbody>\n" +
                 rows + "</tbody>\n</table>\n</section>\n";
     }
     return HtmlPage(html + "</div>\n" + std::string(kPageEnd));
@@ -349,9 +349,9 @@ clServerReply clScoreServer::DailyPage(std::string_view key,
     std::string html = PageStart(heading + ", " + when) + "<h1>" + Html(heading) + "</h1>\n" +
                        "<p class=\"lead\">" + Html(when) +
                        ". Everyone plays the same deals of the day (UTC); a player's first "
-                       "verified game of the day counts. <a href=\"/topscores/scores/qarvel/" +
-                       Html(row->key) + ".html\">All " + Html(row->displayName) +
-                       " scores</a></p>\n" +
+                       "verified game of the day counts. See <a href=\"/topscores/scores/qarvel/" +
+                       Html(row->key) + ".html\">all " + Html(row->displayName) +
+                       " scores</a>.</p>\n" +
                        Section("Scores of the day", "Ranked by score, the earlier first on a tie.",
                                ScoreTable(*scores));
     std::string links = "<ul class=\"days\">\n";
