@@ -6,6 +6,7 @@
 // line; exits 1 when a score is not verified and stored.
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -58,22 +59,22 @@ int main(int argc, char** argv) {
     const std::string address =
         std::string("http://127.0.0.1:") + argv[1] + "/topscores/qarvel/submit.php";
     const clDay today = DayOfUnixTime(static_cast<std::int64_t>(std::time(nullptr)));
-    const auto daily = [today](std::int32_t round) { return DailyDeal(today, "golf", round); };
+    using clDeals = std::function<std::int32_t(std::int32_t round)>;
+    const clDeals daily = [today](std::int32_t round) { return DailyDeal(today, "golf", round); };
+    const clDeals ordinary;
 
     struct clGame {
         const char* game;
         const char* key;
         bool daily;
     };
-    constexpr clGame kGames[] = {{"Golf", "golf", false}, {"Klondike", "klondike", false},
-                                 {"Golf", "golf", true}};
+    constexpr clGame kGames[] = {
+        {"Golf", "golf", false}, {"Klondike", "klondike", false}, {"Golf", "golf", true}};
     std::uint32_t seed = 1;
     for (const clGame& game : kGames) {
         for (const clSeedPlayer& player : kPlayers) {
-            const auto played = PlayHonestGame(game.game, seed++, 20,
-                                               game.daily ? daily
-                                                          : std::function<std::int32_t(
-                                                                std::int32_t)>{});
+            const auto played =
+                PlayHonestGame(game.game, seed++, 20, game.daily ? daily : ordinary);
             const auto bytes = played ? clPlayRecordCodec::Encode(played->record) : std::nullopt;
             if (!bytes) {
                 std::cerr << "qarvel_seed_scores: no honest game of " << game.game << "\n";
@@ -81,8 +82,8 @@ int main(int argc, char** argv) {
             }
             const std::string record = ToBase64(*bytes);
             const std::string text =
-                FormatSubmitHeader({player.name, player.location, "seed@example.org"},
-                                   player.name, std::span(&record, 1)) +
+                FormatSubmitHeader({player.name, player.location, "seed@example.org"}, player.name,
+                                   std::span(&record, 1)) +
                 FormatSubmitLine(game.game, played->score, played->round);
             clHttpClient client;
             if (!client.Post(address, text)) {

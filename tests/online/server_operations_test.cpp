@@ -8,10 +8,13 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "online/loopback.h"
@@ -20,6 +23,8 @@
 #include "score_server.h"
 #include "score_store.h"
 #include "support/temp_folder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -247,6 +252,39 @@ TEST(RequestLog, ALineIsOneLineOfFields) {
         record.path = c.path;
         EXPECT_EQ(clRequestLog::Line(record),
                   "2026-05-04T18:03:07.412Z 203.0.113.9 GET " + c.shown + " 200 1.234ms\n");
+    }
+}
+
+// The program's own options for these bounds and its log take only what
+// makes sense, and a log it cannot open stops it before it serves.
+TEST(ScoreServerOptions, RefusesBadOperationsOptions) {
+    const clTempFolder temp;
+    const std::string s = QARVEL_SCORE_SERVER;
+    const std::string db = (temp.Path() / "x.db").string();
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{s, "--db", db, "--rate", "-1"},
+          {s, "--db", db, "--rate", "ten"},
+          {s, "--db", db, "--burst", "0"},
+          {s, "--db", db, "--max-body", "1023"},
+          {s, "--db", db, "--max-body", "65537"},
+          {s, "--db", db, "--log"},
+          {s, "--db", db, "--port", "0", "--log", (temp.Path() / "no" / "log").string()}}) {
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, QARVEL_SCORE_SERVER, &actions, nullptr, argv.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << args[3];
+        EXPECT_NE(WEXITSTATUS(status), 0) << args[3];
     }
 }
 
