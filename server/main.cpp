@@ -171,6 +171,9 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // A log on a pipe whose reader has gone fails its writes instead of
+    // ending the server.
+    std::signal(SIGPIPE, SIG_IGN);
     clRequestLog log;
     std::string logError;
     if (!log.Open(logPath, logError)) {
