@@ -142,6 +142,40 @@ class ScorePagesInBrowser(unittest.TestCase):
         self.assertEqual(self.driver.find_elements(By.TAG_NAME, "script"), [], path)
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "td b, td i"), [], path)
 
+    # The contrast of every kind of text with what lies behind it, as WCAG
+    # reckons it (at least 4.5 for body text).
+    CONTRAST = """
+        const rgb = (text) => text.match(/[\\d.]+/g).map(Number);
+        const luminance = ([r, g, b]) => {
+            const linear = (c) => { c /= 255;
+                return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+        };
+        const behind = (element) => {
+            for (let at = element; at; at = at.parentElement) {
+                const colour = rgb(getComputedStyle(at).backgroundColor);
+                if (colour.length < 4 || colour[3] > 0) return colour;
+            }
+            return [255, 255, 255];
+        };
+        const worst = [];
+        for (const element of document.querySelectorAll(arguments[0])) {
+            if (!element.textContent.trim() || !element.getClientRects().length) continue;
+            const a = luminance(rgb(getComputedStyle(element).color));
+            const b = luminance(behind(element));
+            const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+            if (ratio < 4.5) worst.push(element.tagName + "." + element.className + " " +
+                                        ratio.toFixed(2) + ": " + element.textContent.trim());
+        }
+        return worst.slice(0, 5);
+    """
+
+    def readable(self, path):
+        """Every kind of text stands out from what lies behind it."""
+        low = self.driver.execute_script(
+            self.CONTRAST, "h1, h2, p, li, a, th, td, .rank, footer, nav a")
+        self.assertEqual(low, [], path)
+
     def fits_width(self, path):
         """The page needs no sideways scrolling at the current width."""
         overflow = self.driver.execute_script(
@@ -174,9 +208,22 @@ class ScorePagesInBrowser(unittest.TestCase):
             self.viewport(size, mobile)
             self.load(path)
             self.fits_width(path)
+            self.readable(path)
             self.driver.save_screenshot(
                 os.path.join(self.screenshots, "%s-%s-%dx%d.png" % (name, label, *size)))
         self.viewport(DESKTOP, False)
+
+    def test_pages_in_dark_mode(self):
+        """The scores and the daily table with the system's dark colours."""
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        try:
+            for path, name in (("/", "start-dark"),
+                               ("/topscores/scores/qarvel/golf.html", "golf-scores-dark")):
+                with self.subTest(page=name):
+                    self.shoot(path, name)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def games(self):
         """Every game on the start page: its name, key and count of scores."""
