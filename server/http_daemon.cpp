@@ -77,12 +77,14 @@ bool IsLengthWithin(const char* length, std::size_t limit) {
     return value <= limit;
 }
 
-// A request's body as it arrives; it lives from the first call of the
-// access handler to the library's completion notice.
+// A request from its first line (the library's URI notice) to the
+// library's completion notice: its record for the log and its body as it
+// arrives.
 struct clRequestState {
     std::string body;
     clRequestRecord record;
     clClock::time_point start;
+    bool headerIn = false;  // the access handler has been called
 };
 
 // An answer written straight to a socket the library never sees.
@@ -190,6 +192,9 @@ struct clHttpDaemon::clImpl {
     static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url,
                              const char* method, const char* version, const char* upload,
                              std::size_t* uploadSize, void** context);
+    static clRequestState* NewRequest(clImpl& impl, MHD_Connection* connection,
+                                      std::string_view uri);
+    static void* Started(void* self, const char* uri, MHD_Connection* connection);
     static void Completed(void* self, MHD_Connection* connection, void** context,
                           MHD_RequestTerminationCode why);
     static void Notified(void* self, MHD_Connection* connection, void** socketContext,
@@ -217,6 +222,27 @@ const clServerReply kTooFast{429, "too many requests: try again in a moment\n", 
 
 }  // namespace
 
+clRequestState* clHttpDaemon::clImpl::NewRequest(clImpl& impl, MHD_Connection* connection,
+                                                 std::string_view uri) {
+    // The library holds the state until Completed takes it back.
+    auto* state = std::make_unique<clRequestState>().release();
+    state->start = clClock::now();
+    state->record.time = std::chrono::system_clock::now();
+    // What the log shows of a request the library refuses before its
+    // header is in (431, 400): the path as sent, without its query.
+    state->record.method = "-";
+    state->record.path = uri.substr(0, uri.find('?'));
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    state->record.address = AddressText(info != nullptr ? info->client_addr : nullptr);
+    ++impl.requests;
+    return state;
+}
+
+void* clHttpDaemon::clImpl::Started(void* self, const char* uri, MHD_Connection* connection) {
+    return NewRequest(*static_cast<clImpl*>(self), connection, uri != nullptr ? uri : "");
+}
+
 MHD_Result clHttpDaemon::clImpl::Answer(void* self, MHD_Connection* connection, const char* url,
                                         const char* method, const char*, const char* upload,
                                         std::size_t* uploadSize, void** context) {
@@ -227,18 +253,17 @@ MHD_Result clHttpDaemon::clImpl::Answer(void* self, MHD_Connection* connection, 
         return Queue(connection, reply, close);
     };
     if (state == nullptr) {
-        // The header is in. The library holds the state until Completed
-        // takes it back.
-        *context = state = std::make_unique<clRequestState>().release();
-        state->start = clClock::now();
-        state->record.time = std::chrono::system_clock::now();
+        // Not seen by Started: the library gave no URI notice.
+        *context = state = NewRequest(impl, connection, url);
+    }
+    if (!state->headerIn) {
+        // The header is in.
+        state->headerIn = true;
         state->record.method = method;
         state->record.path = url;
         const MHD_ConnectionInfo* info =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const sockaddr* client = info != nullptr ? info->client_addr : nullptr;
-        state->record.address = AddressText(client);
-        ++impl.requests;
         if (impl.limits.ratePerSecond > 0) {
             sockaddr_storage address{};
             if (client != nullptr) {
@@ -306,6 +331,12 @@ void clHttpDaemon::clImpl::Completed(void* self, MHD_Connection* connection, voi
     *context = nullptr;
     auto& impl = *static_cast<clImpl*>(self);
     if (state != nullptr && impl.logger) {
+        // The library's own refusals (431, 400) have their status there.
+        if (state->record.status == 0) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+            if (info != nullptr) state->record.status = static_cast<int>(info->http_status);
+        }
         // A refusal closes the connection itself; any other answer counts
         // only once it is sent in full.
         if (why != MHD_REQUEST_TERMINATED_COMPLETED_OK && state->record.status < 400)
@@ -359,8 +390,9 @@ bool clHttpDaemon::clImpl::StartWorkers() {
             nullptr, &clImpl::Answer, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             static_cast<std::size_t>(kMaxHeaderBytes), MHD_OPTION_CONNECTION_LIMIT,
             static_cast<unsigned>(limits.maxConnections), MHD_OPTION_CONNECTION_TIMEOUT,
-            idleSeconds, MHD_OPTION_NOTIFY_COMPLETED, &clImpl::Completed, this,
-            MHD_OPTION_NOTIFY_CONNECTION, &clImpl::Notified, this, MHD_OPTION_END);
+            idleSeconds, MHD_OPTION_URI_LOG_CALLBACK, &clImpl::Started, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &clImpl::Completed, this, MHD_OPTION_NOTIFY_CONNECTION,
+            &clImpl::Notified, this, MHD_OPTION_END);
         if (worker == nullptr) {
             StopWorkers();
             return false;

@@ -174,6 +174,12 @@ TEST_F(OperationsTest, EveryRequestIsLoggedAndCounted) {
            .maxBody = 2000});
     EXPECT_TRUE(RawExchange(port, SubmitRequest("Ann", 50), 5000ms).starts_with("HTTP/1.1 200"));
     EXPECT_TRUE(Get("/no%0Asuch%20page").starts_with("HTTP/1.1 404"));
+    // A header beyond the limit, refused by the library itself: its line
+    // has the path as sent, without the query.
+    const std::string header =
+        "GET /huge?q=1 HTTP/1.0\r\nX-Big: " + std::string(clHttpDaemon::kMaxHeaderBytes, 'a') +
+        "\r\n\r\n";
+    EXPECT_TRUE(RawExchange(port, header, 5000ms).starts_with("HTTP/1.1 431"));
     const std::string big =
         "POST /topscores/qarvel/submit.php HTTP/1.0\r\nContent-Length: 5000"
         "\r\n\r\n" +
@@ -201,7 +207,7 @@ TEST_F(OperationsTest, EveryRequestIsLoggedAndCounted) {
     ASSERT_TRUE(health.starts_with("HTTP/1.1 200")) << health.substr(0, 80);
     EXPECT_NE(health.find("application/json"), std::string::npos);
     for (const char* count :
-         {"\"requests\": 5,", "\"submissions_accepted\": 1,", "\"scores_stored\": 1,",
+         {"\"requests\": 6,", "\"submissions_accepted\": 1,", "\"scores_stored\": 1,",
           "\"scores_refused\": 0,", "\"refused_busy\": 2,", "\"refused_rate\": 1,",
           "\"refused_too_large\": 1\n", "\"open_connections\": "})
         EXPECT_NE(health.find(count), std::string::npos) << count << "\n" << health;
@@ -209,7 +215,7 @@ TEST_F(OperationsTest, EveryRequestIsLoggedAndCounted) {
     // The lines of every request, the 503s as they were turned away, the
     // /health request's once it is over.
     std::vector<std::string> lines;
-    for (int i = 0; i < 100 && lines.size() < 7; ++i) {
+    for (int i = 0; i < 100 && lines.size() < 8; ++i) {
         if (i > 0) std::this_thread::sleep_for(20ms);
         lines.clear();
         for (const clRequestRecord& record : Records()) {
@@ -220,6 +226,7 @@ TEST_F(OperationsTest, EveryRequestIsLoggedAndCounted) {
     const std::vector<std::string> expected = {
         "127.0.0.1 POST /topscores/qarvel/submit.php 200",
         "127.0.0.1 GET /no\nsuch page 404",
+        "127.0.0.1 - /huge 431",
         "127.0.0.1 POST /topscores/qarvel/submit.php 413",
         "127.0.0.1 GET / 429",
         "127.0.0.4 - - 503",
