@@ -93,8 +93,8 @@ constexpr std::string_view kBusyAnswer =
     "Retry-After: 1\r\nConnection: close\r\n\r\nthe server is busy.\n";
 // A connection turned away is kept a moment after its answer, its input read
 // and dropped: closed at once with a request unread, it would be reset, and
-// the client could lose the answer. Beyond so many, it is closed at once.
-constexpr std::size_t kMaxLingering = 1024;
+// the client could lose the answer. Beyond as many as the connections served
+// at a time, it is closed at once.
 constexpr auto kLinger = std::chrono::milliseconds(1000);
 
 // Requests remembered for the rate of so many addresses; beyond them, the
@@ -316,8 +316,7 @@ bool clHttpDaemon::clImpl::TakeToken(const std::string& key) {
         // Every address busy: the oldest memory goes rather than the bound.
         if (buckets.size() >= kMaxBuckets) buckets.clear();
     }
-    const auto [found, fresh] = buckets.try_emplace(key, clBucket{burst, now});
-    clBucket& bucket = found->second;
+    clBucket& bucket = buckets.try_emplace(key, clBucket{burst, now}).first->second;
     bucket.tokens = level(bucket);
     bucket.filled = now;
     if (bucket.tokens < 1) return false;
@@ -493,7 +492,8 @@ void clHttpDaemon::clImpl::TurnAway(int socket, const sockaddr_storage& address)
     ++refusedBusy;
     [[maybe_unused]] const auto sent =
         ::send(socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (lingering.size() < kMaxLingering && ::shutdown(socket, SHUT_WR) == 0) {
+    if (lingering.size() < static_cast<std::size_t>(limits.maxConnections) &&
+        ::shutdown(socket, SHUT_WR) == 0) {
         lingering.push_back({socket, clClock::now() + kLinger});
     } else {
         ::close(socket);

@@ -64,10 +64,10 @@ std::optional<int> Number(const std::string& text, long low, long high) {
     return static_cast<int>(number);
 }
 
-// Room for the descriptors of every connection served or waiting, and a
-// few more; false when the system does not allow as many.
+// Room for the descriptors of every connection served, waiting or being
+// turned away, and a few more; false when the system does not allow as many.
 bool MakeRoomForDescriptors(int maxConnections) {
-    const auto wanted = static_cast<rlim_t>(maxConnections) * 2 + 64;
+    const auto wanted = static_cast<rlim_t>(maxConnections) * 3 + 64;
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
     if (limit.rlim_cur >= wanted) return true;
