@@ -11,7 +11,8 @@ rank order. Screenshots at 390 x 844 and 1280 x 800 go to the folder given
 (or $QARVEL_SCREENSHOT_DIR).
 
 The browser reaches nothing but loopback: every host name resolves to
-nothing except 127.0.0.1, and Chromium's own background services are off.
+nothing except 127.0.0.1, everything else would go through a proxy where
+nothing listens, and Chromium's own background services are off.
 
 Exits 77 (skipped) when Chromium, its driver or Selenium is missing.
 """
@@ -92,6 +93,9 @@ def start_browser(browser, folder):
             "--metrics-recording-only",
             "--dns-prefetch-disable",
             "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+            # Anything but loopback (which a proxy never sees) would go to a
+            # port where nothing listens, addresses written as numbers too.
+            "--proxy-server=http://127.0.0.1:9",
             "--user-data-dir=" + os.path.join(folder, "profile"),
             "--window-size=%d,%d" % DESKTOP,
             "--lang=en-US"):
