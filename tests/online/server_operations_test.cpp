@@ -2,6 +2,9 @@
 // the bounds on connections, request rate and body size.
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -293,6 +296,68 @@ TEST(ScoreServerOptions, RefusesBadOperationsOptions) {
         EXPECT_TRUE(WIFEXITED(status)) << args[3];
         EXPECT_NE(WEXITSTATUS(status), 0) << args[3];
     }
+}
+
+// The program writes its log to the file given, and on SIGHUP opens it
+// again: after logrotate has moved it away, the next lines go to a new file
+// of the same name, none lost.
+TEST(ScoreServerOptions, TheLogFileIsOpenedAgainOnSighup) {
+    const clTempFolder temp;
+    const std::string log = (temp.Path() / "requests.log").string();
+    std::string db = (temp.Path() / "scores.db").string();
+    std::vector<std::string> args = {QARVEL_SCORE_SERVER, "--db", db, "--port", "0", "--log", log};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, QARVEL_SCORE_SERVER, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string first;
+    char c = 0;
+    while (first.size() < 200 && ::read(out[0], &c, 1) == 1 && c != '\n')
+        first += c;
+    ::close(out[0]);
+    const std::string prefix = "qarvel-score-server: listening on http://127.0.0.1:";
+    ASSERT_TRUE(first.starts_with(prefix)) << first;
+    const auto port = static_cast<std::uint16_t>(std::stoi(first.substr(prefix.size())));
+    const auto lines = [](const std::string& path) {
+        std::ifstream in(path);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(in, line);)
+            read.push_back(line.substr(line.find(' ') + 1));  // without the time
+        return read;
+    };
+
+    EXPECT_TRUE(RawExchange(port, "GET /health HTTP/1.0\r\n\r\n").starts_with("HTTP/1.1 200"));
+    // A line is written once its request is over.
+    for (int i = 0; i < 200 && lines(log).empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    std::filesystem::rename(log, log + ".1");
+    ::kill(pid, SIGHUP);
+    // The server takes the signal on a thread of its own: once the new file
+    // is there, it is the log.
+    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(RawExchange(port, "GET /nothing HTTP/1.0\r\n\r\n").starts_with("HTTP/1.1 404"));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const auto before = lines(log + ".1");
+    const auto after = lines(log);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_TRUE(before[0].starts_with("127.0.0.1 GET /health 200 ")) << before[0];
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0].starts_with("127.0.0.1 GET /nothing 404 ")) << after[0];
 }
 
 }  // namespace
