@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -70,18 +71,27 @@ std::string ReadAll(int fd) {
     return got;
 }
 
+// A fresh store of scores in the folder; nothing, with the reason, when it
+// cannot be opened.
+std::unique_ptr<clScoreStore> OpenStore(const std::filesystem::path& folder, std::string& error) {
+    auto store = std::make_unique<clScoreStore>();
+    if (!store->Open((folder / "scores.db").string(), error)) return nullptr;
+    return store;
+}
+
 // A score server on 127.0.0.1 for the length of a test, taking every score
 // as verified, its log lines kept.
 class OperationsTest : public ::testing::Test {
 protected:
     void Start(clHttpLimits limits) {
         std::string error;
-        ASSERT_TRUE(store.Open((temp.Path() / "scores.db").string(), error)) << error;
+        store = OpenStore(temp.Path(), error);
+        ASSERT_TRUE(store) << error;
         clScoreChecks checks;
         checks.judge = [](const clSubmittedScore&, const std::string&) {
             return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
         };
-        server = std::make_unique<clScoreServer>(store, limits, checks);
+        server = std::make_unique<clScoreServer>(*store, limits, checks);
         server->SetLogger([this](const clRequestRecord& record) {
             const std::lock_guard guard(lock);
             records.push_back(record);
@@ -109,7 +119,7 @@ protected:
     }
 
     clTempFolder temp;
-    clScoreStore store;
+    std::unique_ptr<clScoreStore> store;
     std::unique_ptr<clScoreServer> server;
     std::uint16_t port = 0;
     std::thread thread;
@@ -159,7 +169,7 @@ TEST_F(OperationsTest, AFloodFromOneAddressLeavesAnotherServed) {
     for (int fd : held)
         ::close(fd);
     EXPECT_GT(refused, 0);
-    const auto calm = store.TopScores("Golf", 1000);
+    const auto calm = store->TopScores("Golf", 1000);
     ASSERT_TRUE(calm);
     int calmStored = 0;
     for (const clStoredScore& row : *calm)
