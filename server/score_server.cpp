@@ -142,9 +142,11 @@ std::string ScoreTable(const std::vector<clStoredScore>& rows, bool unverified =
     if (rows.empty()) return "<p class=\"empty\">No scores yet.</p>\n";
     std::string html = std::string("<div class=\"scroll\"><table class=\"scores") +
                        (unverified ? " unverified" : "") +
-                       "\">\n<thead><tr><th class=\"n\">Rank</th><th>Name</th><th>Location</th>"
-                       "<th class=\"n\">Score</th><th class=\"n o\">Round</th><th>Date</th></tr>"
-                       "</thead>\n<tbody>\n";
+                       "\">\n<thead><tr><th scope=\"col\" class=\"n\">Rank</th>"
+                       "<th scope=\"col\">Name</th><th scope=\"col\">Location</th>"
+                       "<th scope=\"col\" class=\"n\">Score</th>"
+                       "<th scope=\"col\" class=\"n o\">Round</th><th scope=\"col\">Date</th>"
+                       "</tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const clStoredScore& row = rows[i];
         html += "<tr><td class=\"n\"><span class=\"rank\">" + std::to_string(i + 1) +
@@ -288,8 +290,9 @@ clServerReply clScoreServer::StartPage() {
         const std::string heading =
             category.empty() ? std::string("Other Games") : std::string(category) + "s";
         html += "<section class=\"card\">\n<h2>" + Html(heading) +
-                "</h2>\n<table class=\"games\">\n<thead><tr><th>Game</th><th class=\"n\">"
-                "Scores</th><th class=\"n\">Daily</th></tr></thead>\n<tbody>\n" +
+                "</h2>\n<table class=\"games\">\n<thead><tr><th scope=\"col\">Game</th>"
+                "<th scope=\"col\" class=\"n\">Scores</th>"
+                "<th scope=\"col\" class=\"n\">Daily</th></tr></thead>\n<tbody>\n" +
                 rows + "</tbody>\n</table>\n</section>\n";
     }
     return HtmlPage(html + "</div>\n" + std::string(kPageEnd));
