@@ -1656,6 +1656,30 @@ Aktueller Rang: %2</translation>
         <source>Clear Statistics</source>
         <translation>Statistik löschen</translation>
     </message>
+    <message>
+        <source>Games Played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Best Score: %1</source>
+        <translation>Beste Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Average Score: %1</source>
+        <translation>Durchschnitt: %1</translation>
+    </message>
+    <message>
+        <source>Highest Round: %1</source>
+        <translation>Höchste Runde: %1</translation>
+    </message>
+    <message>
+        <source>Last 10 Games - Average: %1</source>
+        <translation>Letzte 10 Spiele – Schnitt: %1</translation>
+    </message>
+    <message>
+        <source>Last 100 Games - Average: %1</source>
+        <translation>Letzte 100 Spiele – Schnitt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -1656,6 +1656,30 @@ Rang actuel : %2</translation>
         <source>Clear Statistics</source>
         <translation>Effacer les statistiques</translation>
     </message>
+    <message>
+        <source>Games Played: %1</source>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>Best Score: %1</source>
+        <translation>Meilleur score : %1</translation>
+    </message>
+    <message>
+        <source>Average Score: %1</source>
+        <translation>Score moyen : %1</translation>
+    </message>
+    <message>
+        <source>Highest Round: %1</source>
+        <translation>Manche la plus haute : %1</translation>
+    </message>
+    <message>
+        <source>Last 10 Games - Average: %1</source>
+        <translation>10 dernières parties – moyenne : %1</translation>
+    </message>
+    <message>
+        <source>Last 100 Games - Average: %1</source>
+        <translation>100 dernières parties – moyenne : %1</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -200,7 +200,8 @@ clSolitaireDialog::clSolitaireDialog(QWidget* parent, const std::string& gameNam
       favorite(favorite),
       offersAutoPlay(offersAutoPlay),
       autoPlay(autoPlay) {
-    setWindowTitle(gameName.empty() ? Tr("Dialogs", "Solitaire") : FromUtf8(gameName));
+    setWindowTitle(gameName.empty() ? Tr("Dialogs", "Solitaire")
+                                    : FromUtf8(TranslateStored("Game", gameName)));
     autoPlayBox->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(favoriteBox);

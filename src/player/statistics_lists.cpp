@@ -132,12 +132,18 @@ void clStatistics::SortRows(std::vector<clScoreRow>& rows, clScoreSort column, b
 }
 
 std::vector<std::string> clStatistics::SummaryLines() const {
-    std::vector<std::string> lines = {"Games Played: " + std::to_string(gamesPlayed)};
+    const auto line = [](const char* text, std::int64_t value) {
+        return FormatText(TranslateStored("Statistics", text), {std::to_string(value)});
+    };
+    std::vector<std::string> lines = {
+        line(TranslateLater("Statistics", "Games Played: %1"), gamesPlayed)};
     if (gamesPlayed == 0) return lines;
-    lines.push_back("Best Score: " + std::to_string(best));
-    lines.push_back("Average Score: " + std::to_string(average));
-    lines.push_back("Highest Round: " + std::to_string(highestRound));
-    lines.push_back("Last 10 Games - Average: " + std::to_string(RecentAverage(10)));
-    lines.push_back("Last 100 Games - Average: " + std::to_string(RecentAverage(100)));
+    lines.push_back(line(TranslateLater("Statistics", "Best Score: %1"), best));
+    lines.push_back(line(TranslateLater("Statistics", "Average Score: %1"), average));
+    lines.push_back(line(TranslateLater("Statistics", "Highest Round: %1"), highestRound));
+    lines.push_back(
+        line(TranslateLater("Statistics", "Last 10 Games - Average: %1"), RecentAverage(10)));
+    lines.push_back(
+        line(TranslateLater("Statistics", "Last 100 Games - Average: %1"), RecentAverage(100)));
     return lines;
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "toolkit/translation.h"
@@ -32,6 +33,12 @@ public:
 std::vector<QTranslator*>& Installed() {
     static std::vector<QTranslator*> translators;
     return translators;
+}
+
+// The default locale before a language changed it.
+std::optional<QLocale>& LocaleBefore() {
+    static std::optional<QLocale> locale;
+    return locale;
 }
 
 }  // namespace
@@ -77,6 +84,10 @@ bool InstallLanguage(const std::filesystem::path& dataFolder, std::string_view c
     }
     static const clQtTranslator core;
     InstallTranslator(&core);
+    // Dates and numbers the way the language writes them.
+    if (!LocaleBefore()) LocaleBefore() = QLocale();
+    QLocale::setDefault(
+        QLocale(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()))));
     return true;
 }
 
@@ -87,4 +98,8 @@ void RemoveLanguage() {
         delete translator;
     }
     Installed().clear();
+    if (LocaleBefore()) {
+        QLocale::setDefault(*LocaleBefore());
+        LocaleBefore().reset();
+    }
 }

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "shell/commands.h"
 #include "shell/picture_windows.h"
 #include "shell/window_fixture.h"
+#include "support/translation_marks.h"
 #include "toolkit/qt_date_format.h"
 #include "toolkit/qt_language.h"
 #include "toolkit/translation.h"
@@ -195,8 +197,16 @@ struct clLayoutCase {
     const char* language;
 };
 
-constexpr clLayoutCase kCases[] = {{1.0, "en"}, {1.5, "en"}, {1.0, "de"},
-                                   {1.5, "de"}, {1.0, "fr"}, {1.5, "fr"}};
+// "marks" is no language: every text that passes through translation comes
+// back between marks, so a text that shows without them was never marked for
+// translation.
+constexpr clLayoutCase kCases[] = {{1.0, "en"}, {1.5, "en"}, {1.0, "de"},   {1.5, "de"},
+                                   {1.0, "fr"}, {1.5, "fr"}, {1.0, "marks"}};
+constexpr std::string_view kMarks = "marks";
+
+void PrintTo(const clLayoutCase& layout, std::ostream* out) {
+    *out << layout.language << " at " << layout.scale << "x";
+}
 
 std::string CaseName(const ::testing::TestParamInfo<clLayoutCase>& info) {
     return std::string(info.param.language) + (info.param.scale == 1.0 ? "" : "_large");
@@ -225,6 +235,11 @@ void Check(QWidget& window, const clLayoutCase& layout, const QString& picture =
     EXPECT_EQ(ClippedParts(window), std::vector<std::string>{})
         << window.windowTitle().toStdString() << " at " << layout.scale << "x in "
         << layout.language << ":" << Joined(ClippedParts(window));
+    if (layout.language == kMarks) {
+        EXPECT_EQ(UnmarkedTexts(window), std::vector<std::string>{})
+            << window.windowTitle().toStdString() << ":" << Joined(UnmarkedTexts(window));
+        return;
+    }
     if (!picture.isEmpty()) Screenshot(window, picture, layout);
 }
 
@@ -233,11 +248,20 @@ void Check(QWidget& window, const clLayoutCase& layout, const QString& picture =
 class clTestLanguage {
 public:
     explicit clTestLanguage(const char* code) {
-        EXPECT_TRUE(InstallLanguage(QARVEL_BUILD_DATA_DIR, code)) << code;
+        if (code == kMarks) {
+            marks.emplace();
+        } else {
+            EXPECT_TRUE(InstallLanguage(QARVEL_BUILD_DATA_DIR, code)) << code;
+        }
     }
-    ~clTestLanguage() { RemoveLanguage(); }
+    ~clTestLanguage() {
+        if (!marks) RemoveLanguage();
+    }
     clTestLanguage(const clTestLanguage&) = delete;
     clTestLanguage& operator=(const clTestLanguage&) = delete;
+
+private:
+    std::optional<clTranslationMarks> marks;
 };
 
 class ScoreDialogLayoutTest : public clScoreDialogTest,

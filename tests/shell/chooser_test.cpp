@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -27,6 +28,7 @@
 #include "shell/start_requests.h"
 #include "shell/window_fixture.h"
 #include "support/hang_guard.h"
+#include "support/translation_marks.h"
 #include "toolkit/qt_language.h"
 #include "toolkit/settings_store.h"
 #include "toolkit/translation.h"
@@ -750,3 +752,46 @@ INSTANTIATE_TEST_SUITE_P(Languages, clChooserLanguageTest, ::testing::Values("de
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// Every text of the window passes through translation: both menus, the tool
+// buttons with their tips, the chooser's captions and headers, and a playing
+// screen's status line.
+class clChooserMarksTest : public clChooserTest {
+protected:
+    void SetUp() override {
+        marks.emplace();
+        clChooserTest::SetUp();
+    }
+    void TearDown() override {
+        clChooserTest::TearDown();
+        marks.reset();
+    }
+    std::optional<clTranslationMarks> marks;
+};
+
+TEST_F(clChooserMarksTest, EveryTextOfTheWindowIsMarkedForTranslation) {
+    ShowChooser();
+    window->ExecuteCommand(clCommand::kDetails);
+    QApplication::processEvents();
+    std::vector<std::string> unmarked = UnmarkedTexts(*window);
+    // The chooser's title holds names alone: "Qarvel 1.60 [Tester]".
+    std::erase(unmarked, "QMainWindow: \"Qarvel 1.60 [Tester]\"");
+    CollectUnmarkedActions(window->menuBar()->actions(), nullptr, unmarked);
+    EXPECT_EQ(unmarked, std::vector<std::string>{});
+
+    ASSERT_TRUE(window->StartGame("Klondike"));
+    QApplication::processEvents();
+    unmarked = UnmarkedTexts(*window);
+    // The card sets' menu lists the sets by their own names.
+    const QMenu* cardSets = nullptr;
+    for (const QAction* action : window->menuBar()->actions()) {
+        if (action->menu() == nullptr) continue;
+        for (const QAction* item : action->menu()->actions()) {
+            if (item->menu() != nullptr && item->text().contains(QStringLiteral("Card Set")))
+                cardSets = item->menu();
+        }
+    }
+    EXPECT_NE(cardSets, nullptr);
+    CollectUnmarkedActions(window->menuBar()->actions(), cardSets, unmarked);
+    EXPECT_EQ(unmarked, std::vector<std::string>{});
+}
