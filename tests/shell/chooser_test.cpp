@@ -748,6 +748,26 @@ TEST_P(clChooserLanguageTest, SpeaksTheLanguageWithNothingCut) {
     }
 }
 
+// A playing screen in the language: the scoreboard's panels, the status
+// line and the Take Score control hold their words.
+TEST_P(clChooserLanguageTest, PlaysInTheLanguage) {
+    const std::string language = GetParam();
+    ShowChooser();
+    ASSERT_TRUE(window->StartGame("Klondike"));
+    const QString folder = QStringLiteral(QARVEL_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    for (const QSize size : {QSize(800, 600), QSize(1600, 1000)}) {
+        ResizeWindow(size);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/playing-%1-%2x%3.png")
+                                                     .arg(QString::fromStdString(language))
+                                                     .arg(size.width())
+                                                     .arg(size.height())));
+    }
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Qarvel 1.60: " + TranslateStored("Game", "Klondike") + " [Tester]");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, clChooserLanguageTest, ::testing::Values("de", "fr"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
