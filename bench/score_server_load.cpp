@@ -268,9 +268,9 @@ int main(int argc, char** argv) {
     std::vector<clClientResult> results(static_cast<std::size_t>(threads));
     double seconds = 0;
     {
-        clScoreStore store;
         std::string error;
-        if (!store.Open(database, error)) {
+        const auto store = clScoreStore::Open(database, error);
+        if (!store) {
             std::cerr << "qarvel_score_load: cannot open " << database << ": " << error << "\n";
             return 2;
         }
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
         checks.judge = [](const clSubmittedScore&, const std::string&) {
             return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
         };
-        clScoreServer server(store, {}, checks);
+        clScoreServer server(*store, {}, checks);
         clListeningServer listening(server);
         if (!listening.IsRunning()) {
             std::cerr << "qarvel_score_load: the score server does not listen on 127.0.0.1\n";

@@ -15,7 +15,7 @@
 #include "online/play_record.h"
 #include "player/settings.h"
 #include "score_server.h"
-#include "score_store.h"
+#include "sqlite_store.h"
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 #include "toolkit/memory_settings_store.h"
@@ -63,7 +63,7 @@ protected:
     std::int64_t Stored(std::string_view game) { return store.CountScores(game).value_or(-1); }
 
     clTempFolder temp;
-    clScoreStore store;
+    clSqliteStore store;
     clScoreServer server{store};
     int port = -1;
     std::thread serving;
