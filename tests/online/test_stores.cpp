@@ -129,6 +129,9 @@ clTestPostgres::clTestPostgres() {
         // stop the watchdog before the server.
         if (::fork() == 0) {
             ::setsid();
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
             ::execv(argv[0], argv.data());
         }
         ::_exit(0);
