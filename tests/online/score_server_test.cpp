@@ -208,6 +208,60 @@ TEST_P(ScoreServerTest, ASubmissionThatFailsLeavesTheRanksAsTheyWere) {
     EXPECT_EQ(Submit(kBob, {{"Klondike", 700, 1}}), (std::vector<clScoreRanks>{{1, 2, 1, 2}}));
 }
 
+// Submissions arriving together share a commit, yet one the database
+// refuses stores nothing and takes none of the others with it.
+TEST_P(ScoreServerTest, SubmissionsCommittedTogetherFailAlone) {
+    clSideConnection other(location);
+    ASSERT_TRUE(other.Execute(
+        GetParam() == clStoreKind::Sqlite
+            ? "CREATE TRIGGER refuse BEFORE INSERT ON scores WHEN NEW.score = 666 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            : "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.score = 666 THEN "
+              "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+              "CREATE TRIGGER refuse BEFORE INSERT ON scores FOR EACH ROW "
+              "EXECUTE FUNCTION refuse()"))
+        << other.Error();
+
+    constexpr int kThreads = 16;
+    constexpr int kEach = 20;
+    // Every fifth submission carries a score the database refuses.
+    const auto refused = [](int n) { return n % 5 == 0; };
+    std::vector<std::vector<int>> statuses(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < kEach; ++k) {
+                const int n = t * kEach + k;
+                std::vector<clSubmittedScore> scores = {{"Klondike", 1000 + n, 1}};
+                if (refused(n)) scores.push_back({"Klondike", 666, 1});
+                statuses[static_cast<std::size_t>(t)].push_back(
+                    server.Submit(Scrambled(SubmitText(kAnn, scores))).status);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::vector<std::int32_t> expected;
+    for (int n = 0; n < kThreads * kEach; ++n) {
+        const int status =
+            statuses[static_cast<std::size_t>(n / kEach)][static_cast<std::size_t>(n % kEach)];
+        EXPECT_EQ(status, refused(n) ? 500 : 200) << n;
+        if (!refused(n)) expected.push_back(1000 + n);
+    }
+    std::sort(expected.rbegin(), expected.rend());
+    const auto list =
+        ParseListReply(List("Klondike", clScoreListKind::Overall, "0", 1000).body, 1000);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->scores, expected);
+    EXPECT_EQ(Stored(), static_cast<std::int64_t>(expected.size()));
+    // The ranks stayed those of what was stored: the lowest of them all, and
+    // of the latest hundred.
+    const auto count = static_cast<std::int32_t>(expected.size()) + 1;
+    EXPECT_EQ(Submit(kBob, {{"Klondike", 999, 1}}),
+              (std::vector<clScoreRanks>{{count, count, 100, 100}}));
+}
+
 TEST_P(ScoreServerTest, RecentScoresAreTheLatestHundred) {
     std::vector<clSubmittedScore> scores;
     for (std::int32_t s = 1; s <= 101; ++s)
