@@ -362,6 +362,13 @@ void clSqliteStore::WriteBatch(const std::vector<clSubmission*>& batch) {
             auto result = AddSubmission(statements, *batch[i], mine);
             statements.Reset();
             if (!result) {
+                // Some errors (a full disk, say) end the whole transaction:
+                // then nothing of the batch is stored.
+                if (sqlite3_get_autocommit(db)) {
+                    Unrank(mine);
+                    Unrank(added);
+                    return;
+                }
                 Execute("ROLLBACK TO submission");
                 Execute("RELEASE submission");
                 Unrank(mine);
@@ -376,8 +383,7 @@ void clSqliteStore::WriteBatch(const std::vector<clSubmission*>& batch) {
             added.insert(added.end(), mine.begin(), mine.end());
         }
     }
-    // The answers wait for this commit. The database flushes its log to the
-    // disk before COMMIT returns (synchronous=FULL, see Open).
+    // The answers wait for this commit, durable as Open says.
     if (!Execute("COMMIT")) {
         Execute("ROLLBACK");
         Unrank(added);
