@@ -251,8 +251,12 @@ std::optional<clScoreStore::clRanksReply> clPostgresStore::AddSubmission(
 }
 
 void clPostgresStore::WriteBatch(const std::vector<clSubmission*>& batch) {
-    if (!writer || !writer->Revive()) return;
-    if (!Succeeded(writer->Execute("BEGIN"))) return;
+    if (!writer) return;
+    // A connection the database dropped (say it restarted) is only found
+    // broken when used: nothing is sent yet, so connect again and retry.
+    bool begun = writer->Revive() && Succeeded(writer->Execute("BEGIN"));
+    if (!begun && !writer->Ok()) begun = writer->Revive() && Succeeded(writer->Execute("BEGIN"));
+    if (!begun) return;
     // The locks of every game written, in one order for every server, so
     // that two servers never wait for each other.
     std::vector<std::int64_t> keys;
@@ -312,6 +316,8 @@ auto clPostgresStore::WithReader(Read&& read) -> decltype(read(std::declval<clPg
     if (!reader) reader = std::make_unique<clPgConnection>(uri);
     decltype(read(*reader)) result = std::nullopt;
     if (reader->Revive()) result = read(*reader);
+    // Reads change nothing: on a connection found broken, once more.
+    if (!result && !reader->Ok() && reader->Revive()) result = read(*reader);
     {
         const std::lock_guard guard(readersLock);
         idleReaders.push_back(std::move(reader));

@@ -1,7 +1,8 @@
-// The score server program under a burst of submissions from many clients:
-// killed with SIGKILL in the middle and started again on its database, and
-// two servers sharing one PostgreSQL database. Every score a server
-// answered must be stored exactly once.
+// The score server when the ground moves: the program killed with SIGKILL
+// in the middle of a burst from many clients and started again on its
+// database, two programs sharing one PostgreSQL database, a PostgreSQL
+// server restarting under the store, a database that cannot be opened.
+// Every score a server answered must be stored exactly once.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,6 +24,8 @@
 #include "online/play_record.h"
 #include "online/test_stores.h"
 #include "player/settings.h"
+#include "score_server.h"
+#include "score_store.h"
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 #include "toolkit/memory_settings_store.h"
@@ -286,6 +290,65 @@ TEST(ScoreServersSharingPostgres, TwoServersTakeABurstTogether) {
               std::vector<std::string>{"1"});
     EXPECT_EQ(entries[0].ranks.overallCount, kClients * kEach + 1);
     EXPECT_EQ(entries[1].ranks.overallCount, kClients * kEach + 1);
+}
+
+// A PostgreSQL server that restarts drops the store's connections: the
+// store connects again, and no request fails for it.
+TEST(ScoreServerOnPostgres, OutlivesARestartOfTheDatabase) {
+    clTempFolder temp;
+    std::string error;
+    const std::string where = NewStoreLocation(clStoreKind::Postgres, temp.Path(), error);
+    ASSERT_FALSE(where.empty()) << error;
+    const auto store = clScoreStore::Open(where, error);
+    ASSERT_TRUE(store) << error;
+    clScoreServer server(*store);
+    const clOnlineIdentity ann{"Ann", "Paris", "ann@example.org"};
+    ASSERT_TRUE(store->AddScores(ann, "ann", {{{"Golf", 10, 1}, true}}, 0));
+    ASSERT_EQ(server.ScorePage("golf").status, 200);
+
+    ASSERT_TRUE(TestPostgres().Restart()) << TestPostgres().Error();
+    const auto ranks = store->AddScores(ann, "ann", {{{"Golf", 20, 1}, true}}, 0);
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ((*ranks)[0], (clScoreRanks{1, 2, 1, 2}));
+    const clServerReply page = server.ScorePage("golf");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(store->CountScores("Golf"), 2);
+}
+
+// A database the server cannot open stops it at once with the reason,
+// whichever store it names.
+TEST(ScoreServerDatabase, ADatabaseThatCannotBeOpenedStopsTheServer) {
+    clTempFolder temp;
+    for (const std::string& where : {std::string("postgresql://nobody@127.0.0.1:1/scores"),
+                                     (temp.Path() / "no" / "scores.db").string()}) {
+        int err[2];
+        ASSERT_EQ(pipe(err), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+        posix_spawn_file_actions_addclose(&actions, err[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {QARVEL_SCORE_SERVER, "--db", where, "--port", "0"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, QARVEL_SCORE_SERVER, &actions, nullptr, argv.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(err[1]);
+        std::string message;
+        char c = 0;
+        while (message.size() < 1000 && read(err[0], &c, 1) == 1)
+            message += c;
+        close(err[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << where;
+        EXPECT_TRUE(message.starts_with("qarvel-score-server: cannot open " + where + ": "))
+            << message;
+    }
 }
 
 }  // namespace

@@ -182,6 +182,11 @@ bool clTestPostgres::Run(const std::string& program, const std::vector<std::stri
     return false;
 }
 
+bool clTestPostgres::Restart() {
+    return started && Run("pg_ctl", {"-D", (folder / "data").string(), "-m", "fast", "-w", "-t",
+                                     "60", "restart"});
+}
+
 std::string clTestPostgres::NewDatabase() {
     if (!started) return {};
     const std::string server = "postgresql://postgres@127.0.0.1:" + std::to_string(port);

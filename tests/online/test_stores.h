@@ -22,6 +22,9 @@ public:
 
     // A new empty database on the server: its URI, or empty with Error set.
     std::string NewDatabase();
+    // Stops the server, dropping every connection, and starts it again on
+    // the same port; false with Error set.
+    bool Restart();
 
 private:
     bool Run(const std::string& program, const std::vector<std::string>& args);
