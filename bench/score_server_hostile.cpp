@@ -43,7 +43,7 @@
 #include "online/score_protocol.h"
 #include "online/scramble.h"
 #include "score_server.h"
-#include "score_store.h"
+#include "sqlite_store.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ void NormalClient(int port, int rounds, int& serial, clFigures& pages, clFigures
 }
 
 bool SlowClients(const std::string& database, int slowCount) {
-    clScoreStore store;
+    clSqliteStore store;
     std::string error;
     if (!store.Open(database, error)) return false;
     clScoreServer server(store);
@@ -308,7 +308,7 @@ bool Fill(const std::string& database, std::int64_t count) {
 bool ManyScores(const std::string& database, std::int64_t count) {
     {
         // The schema first, then the scores.
-        clScoreStore store;
+        clSqliteStore store;
         std::string error;
         if (!store.Open(database, error)) return false;
     }
@@ -320,7 +320,7 @@ bool ManyScores(const std::string& database, std::int64_t count) {
 
     const long residentBefore = ResidentKiB();
     const auto openStart = std::chrono::steady_clock::now();
-    clScoreStore store;
+    clSqliteStore store;
     std::string error;
     if (!store.Open(database, error)) return false;
     std::printf("opening the database: %.2f s, %.1f MiB more memory\n",

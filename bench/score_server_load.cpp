@@ -1,17 +1,23 @@
 // qarvel_score_load: the score server under load.
 //
-//   qarvel_score_load [SCORES [THREADS]]
+//   qarvel_score_load [--postgres URI] [--servers N] [--flush-commits] [SCORES [THREADS]]
 //
-// Starts the score server in this process on 127.0.0.1 at a free port, with a
-// fresh database in a temporary folder, and sends SCORES scores (10,000
-// unless given) from THREADS client threads (8 unless given) through the
-// game's own submission code: one request per score, each score a different
-// one, so that every one must be stored. Then it stops the server and reads
-// the database back. It prints the requests per second, the request times,
-// the failed requests and what the database holds, and exits with 1 when a
-// request failed or a score is missing, stored twice or not one that was
-// sent; 2 for bad arguments or when the server cannot start.
-
+// Starts N score servers (1 unless given), each a process of its own on
+// 127.0.0.1 at a free port, and sends SCORES scores (10,000 unless given)
+// from THREADS client threads (8 unless given) through the game's own
+// submission code: one request per score, each score a different one, so
+// that every one must be stored; client t sends to server t mod N. Then it
+// stops the servers and reads the database back. It prints the requests per
+// second, the request times, the failed requests and what the database
+// holds, and exits with 1 when a request failed or a score is missing,
+// stored twice or not one that was sent; 2 for bad arguments or when a
+// server cannot start.
+//
+// The database is a fresh SQLite file in a temporary folder (one server
+// only: its ranks live in the server's memory), or with --postgres a fresh
+// database that the bench makes on the PostgreSQL server of URI (a role
+// that may create databases) and drops at the end. --flush-commits is the
+// server's option of that name.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -30,7 +36,10 @@
 #include <tuple>
 #include <vector>
 
+#include <libpq-fe.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/catalogue.h"
@@ -46,12 +55,15 @@ namespace {
 using namespace std::chrono_literals;
 using clSeconds = std::chrono::duration<double>;
 
-constexpr std::string_view kUsage = "usage: qarvel_score_load [SCORES [THREADS]]\n";
+constexpr std::string_view kUsage =
+    "usage: qarvel_score_load [--postgres URI] [--servers N] [--flush-commits] "
+    "[SCORES [THREADS]]\n";
 constexpr std::int64_t kDefaultScores = 10'000;
 constexpr std::int64_t kDefaultThreads = 8;
 // Scores are numbered from 1: they must stay within what the server accepts.
 constexpr std::int64_t kMaxScores = 1'000'000;
 constexpr std::int64_t kMaxThreads = 256;
+constexpr std::int64_t kMaxServers = 16;
 
 // A whole number from `low` to `high`; nothing otherwise.
 std::optional<std::int64_t> ParseCount(const char* text, std::int64_t low, std::int64_t high) {
@@ -233,6 +245,118 @@ std::optional<std::map<clScoreKey, std::int64_t>> ReadStored(const std::string& 
     return stored;
 }
 
+// The same from a PostgreSQL database.
+std::optional<std::map<clScoreKey, std::int64_t>> ReadStoredPostgres(const std::string& uri,
+                                                                     std::string& error) {
+    PGconn* conn = PQconnectdb(uri.c_str());
+    PGresult* rows = PQexec(conn,
+                            "SELECT game, score, round, name, email, player, COUNT(*) FROM scores "
+                            "GROUP BY game, score, round, name, email, player");
+    std::optional<std::map<clScoreKey, std::int64_t>> stored;
+    if (PQresultStatus(rows) == PGRES_TUPLES_OK) {
+        stored.emplace();
+        const auto number = [&rows](int row, int column) {
+            return std::strtoll(PQgetvalue(rows, row, column), nullptr, 10);
+        };
+        for (int row = 0; row < PQntuples(rows); ++row) {
+            (*stored)[{PQgetvalue(rows, row, 0), number(row, 1), number(row, 2),
+                       PQgetvalue(rows, row, 3), PQgetvalue(rows, row, 4),
+                       PQgetvalue(rows, row, 5)}] += number(row, 6);
+        }
+    } else {
+        error = PQerrorMessage(conn);
+    }
+    PQclear(rows);
+    PQfinish(conn);
+    return stored;
+}
+
+// A statement on the PostgreSQL server of `uri`; false with its reason.
+bool ExecutePostgres(const std::string& uri, const std::string& sql, std::string& error) {
+    PGconn* conn = PQconnectdb(uri.c_str());
+    PGresult* result = PQexec(conn, sql.c_str());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!ok) error = PQerrorMessage(conn);
+    PQclear(result);
+    PQfinish(conn);
+    return ok;
+}
+
+// `uri` with its database part replaced by `database`.
+std::string WithDatabase(const std::string& uri, const std::string& database) {
+    const std::size_t hosts = uri.find("://") + 3;
+    const std::size_t slash = uri.find('/', hosts);
+    const std::size_t query = uri.find('?', hosts);
+    const std::string server = uri.substr(0, std::min(slash, query));
+    const std::string options = query == std::string::npos ? "" : uri.substr(query);
+    return server + "/" + database + options;
+}
+
+// A score server in a process of its own, serving until SIGTERM.
+class clServerProcess {
+public:
+    // Forks the server; call before any thread starts.
+    clServerProcess(const std::string& database, bool flushCommits) {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(ends[0]);
+            ::_exit(Serve(database, flushCommits, ends[1]));
+        }
+        ::close(ends[1]);
+        int bound = -1;
+        if (pid > 0 && ::read(ends[0], &bound, sizeof bound) == sizeof bound) port = bound;
+        ::close(ends[0]);
+    }
+    ~clServerProcess() { Stop(); }
+    clServerProcess(const clServerProcess&) = delete;
+    clServerProcess& operator=(const clServerProcess&) = delete;
+
+    int Port() const { return port; }
+    // Stops the server; true when it ended well.
+    bool Stop() {
+        if (pid <= 0) return false;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    static int Serve(const std::string& database, bool flushCommits, int portOut) {
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+        std::string error;
+        const auto store = clScoreStore::Open(database, error, flushCommits);
+        if (!store) {
+            std::cerr << "qarvel_score_load: cannot open " << database << ": " << error << "\n";
+            return 2;
+        }
+        // The load on the store: every score is taken as verified, as if
+        // its record had been replayed.
+        clScoreChecks checks;
+        checks.judge = [](const clSubmittedScore&, const std::string&) {
+            return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
+        };
+        clScoreServer server(*store, {}, checks);
+        clListeningServer listening(server);
+        const int port = listening.IsRunning() ? listening.Port() : -1;
+        if (::write(portOut, &port, sizeof port) != sizeof port || port < 0) return 2;
+        ::close(portOut);
+        int signal = 0;
+        sigwait(&signals, &signal);
+        listening.Stop();
+        return 0;
+    }
+
+    pid_t pid = -1;
+    int port = -1;
+};
+
 // The value at fraction `at` (0 to 1) of sorted values.
 double Percentile(const std::vector<double>& sorted, double at) {
     if (sorted.empty()) return 0;
@@ -243,17 +367,49 @@ double Percentile(const std::vector<double>& sorted, double at) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 3 || (argc > 1 && (std::string_view(argv[1]) == "--help" ||
-                                  std::string_view(argv[1]) == "-h"))) {
-        std::cerr << kUsage;
-        return argc > 3 ? 2 : 0;
+    std::string postgres;
+    std::int64_t servers = 1;
+    bool flushCommits = false;
+    std::vector<const char*> counts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--flush-commits") {
+            flushCommits = true;
+        } else if (arg == "--postgres" && i + 1 < argc) {
+            postgres = argv[++i];
+        } else if (arg == "--servers" && i + 1 < argc) {
+            const auto number = ParseCount(argv[++i], 1, kMaxServers);
+            if (!number) {
+                std::cerr << "qarvel_score_load: --servers takes 1 to " << kMaxServers << "\n";
+                return 2;
+            }
+            servers = *number;
+        } else if (!arg.starts_with("--") && counts.size() < 2) {
+            counts.push_back(argv[i]);
+        } else {
+            std::cerr << kUsage;
+            return 2;
+        }
     }
-    const auto scores = argc > 1 ? ParseCount(argv[1], 1, kMaxScores) : kDefaultScores;
-    const auto threadsAsked = argc > 2 ? ParseCount(argv[2], 1, kMaxThreads) : kDefaultThreads;
+    const auto scores = counts.size() > 0 ? ParseCount(counts[0], 1, kMaxScores) : kDefaultScores;
+    const auto threadsAsked =
+        counts.size() > 1 ? ParseCount(counts[1], 1, kMaxThreads) : kDefaultThreads;
     if (!scores || !threadsAsked) {
         std::cerr << "qarvel_score_load: SCORES must be 1 to " << kMaxScores << " and THREADS 1 to "
                   << kMaxThreads << "\n"
                   << kUsage;
+        return 2;
+    }
+    if (postgres.empty() && servers > 1) {
+        std::cerr << "qarvel_score_load: several servers need a shared database (--postgres)\n";
+        return 2;
+    }
+    if (!postgres.empty() && !clScoreStore::IsPostgresUri(postgres)) {
+        std::cerr << "qarvel_score_load: not a postgresql:// URI: " << postgres << "\n";
         return 2;
     }
     const std::int64_t threads = std::min(*threadsAsked, *scores);
@@ -263,45 +419,59 @@ int main(int argc, char** argv) {
         std::cerr << "qarvel_score_load: cannot make a temporary folder\n";
         return 2;
     }
-    const std::string database = (folder.Path() / "scores.db").string();
+    std::string database = (folder.Path() / "scores.db").string();
+    const std::string loadDatabase = "qarvel_load_" + std::to_string(::getpid());
+    std::string error;
+    if (!postgres.empty()) {
+        if (!ExecutePostgres(postgres, "CREATE DATABASE " + loadDatabase, error)) {
+            std::cerr << "qarvel_score_load: cannot make a database on " << postgres << ": "
+                      << error;
+            return 2;
+        }
+        database = WithDatabase(postgres, loadDatabase);
+    }
 
     std::vector<clClientResult> results(static_cast<std::size_t>(threads));
     double seconds = 0;
+    bool serversOk = true;
     {
-        clScoreStore store;
-        std::string error;
-        if (!store.Open(database, error)) {
-            std::cerr << "qarvel_score_load: cannot open " << database << ": " << error << "\n";
-            return 2;
+        std::vector<std::unique_ptr<clServerProcess>> running;
+        std::vector<std::string> bases;
+        for (std::int64_t s = 0; s < servers; ++s) {
+            running.push_back(std::make_unique<clServerProcess>(database, flushCommits));
+            if (running.back()->Port() <= 0) {
+                std::cerr << "qarvel_score_load: a score server does not listen on 127.0.0.1\n";
+                serversOk = false;
+                break;
+            }
+            bases.push_back("http://127.0.0.1:" + std::to_string(running.back()->Port()) + "/");
         }
-        // The load on the store: every score is taken as verified, as if
-        // its record had been replayed.
-        clScoreChecks checks;
-        checks.judge = [](const clSubmittedScore&, const std::string&) {
-            return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
-        };
-        clScoreServer server(store, {}, checks);
-        clListeningServer listening(server);
-        if (!listening.IsRunning()) {
-            std::cerr << "qarvel_score_load: the score server does not listen on 127.0.0.1\n";
-            return 2;
-        }
-        const std::string base = "http://127.0.0.1:" + std::to_string(listening.Port()) + "/";
-        std::cout << "qarvel_score_load: " << *scores << " scores from " << threads
-                  << " client threads to " << base << " (" << std::thread::hardware_concurrency()
-                  << " cores)\n";
+        if (serversOk) {
+            std::cout << "qarvel_score_load: " << *scores << " scores from " << threads
+                      << " client threads to " << servers << " server process"
+                      << (servers > 1 ? "es" : "") << " on "
+                      << (postgres.empty() ? "SQLite" : "PostgreSQL")
+                      << (flushCommits ? " (--flush-commits)" : "") << " ("
+                      << std::thread::hardware_concurrency() << " cores)\n";
 
-        std::vector<std::thread> clients;
-        const auto start = std::chrono::steady_clock::now();
-        for (std::int64_t t = 0; t < threads; ++t) {
-            clients.emplace_back([&results, t, threads, total = *scores, &base] {
-                results[static_cast<std::size_t>(t)] = RunClient(t, threads, total, base);
-            });
+            std::vector<std::thread> clients;
+            const auto start = std::chrono::steady_clock::now();
+            for (std::int64_t t = 0; t < threads; ++t) {
+                const std::string& base = bases[static_cast<std::size_t>(t % servers)];
+                clients.emplace_back([&results, t, threads, total = *scores, &base] {
+                    results[static_cast<std::size_t>(t)] = RunClient(t, threads, total, base);
+                });
+            }
+            for (std::thread& client : clients)
+                client.join();
+            seconds = clSeconds(std::chrono::steady_clock::now() - start).count();
         }
-        for (std::thread& client : clients)
-            client.join();
-        seconds = clSeconds(std::chrono::steady_clock::now() - start).count();
-        listening.Stop();
+        for (auto& server : running)
+            serversOk = server->Stop() && serversOk;
+    }
+    if (!serversOk) {
+        if (!postgres.empty()) ExecutePostgres(postgres, "DROP DATABASE " + loadDatabase, error);
+        return 2;
     }
 
     std::int64_t sent = 0;
@@ -324,8 +494,9 @@ int main(int argc, char** argv) {
     std::printf("failed requests: %lld; succeeded but unranked: %lld\n",
                 static_cast<long long>(failed), static_cast<long long>(unranked));
 
-    std::string error;
-    auto stored = ReadStored(database, error);
+    auto stored =
+        postgres.empty() ? ReadStored(database, error) : ReadStoredPostgres(database, error);
+    if (!postgres.empty()) ExecutePostgres(postgres, "DROP DATABASE " + loadDatabase, error);
     if (!stored) {
         std::cerr << "qarvel_score_load: cannot read " << database << ": " << error << "\n";
         return 1;

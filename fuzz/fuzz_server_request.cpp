@@ -9,7 +9,7 @@
 #include "online/score_protocol.h"
 #include "online/scramble.h"
 #include "score_server.h"
-#include "score_store.h"
+#include "sqlite_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         body.assign(scrambled.begin(), scrambled.end());
     }
 
-    clScoreStore store;
+    clSqliteStore store;
     std::string error;
     FUZZ_CHECK(store.Open(":memory:", error));
     clScoreServer server(store);

@@ -1,27 +1,34 @@
 // qarvel-score-server: the game's online score server.
 //
-//   qarvel-score-server --db FILE [--port N] [--bind ADDR] [--max-connections N]
+//   qarvel-score-server --db FILE|URI [--port N] [--bind ADDR] [--max-connections N]
 //                       [--per-address N] [--request-time SECONDS]
 //                       [--rate N] [--burst N] [--max-body BYTES] [--log FILE]
 //                       [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]
+//                       [--flush-commits]
 //
-// Keeps its scores in the SQLite database FILE (created when missing) and
-// answers on ADDR (127.0.0.1 unless given) and port N (8080 unless given; 0
-// takes any free port). It serves at most --max-connections connections at
-// a time (256), --per-address of them from one address (16), and gives a
-// request at most --request-time seconds (10). One address may start --rate
-// requests a second on average (10; 0: no bound) and --burst at once (50);
-// a request body may hold --max-body bytes (65536). Connections beyond these
-// bounds get 503, requests 429 or 413. It logs a line per request to
-// standard error, or to the end of --log FILE (opened again on SIGHUP, for
-// log rotation). It prints the address it serves once it listens, and stops
-// on SIGINT or SIGTERM.
+// Keeps its scores in the SQLite database FILE (created when missing), or
+// in the PostgreSQL database of a URI "postgresql://[user@]host[:port]/db",
+// which several servers may share behind a load balancer, and answers on
+// ADDR (127.0.0.1 unless given) and port N (8080 unless given; 0 takes any
+// free port). It serves at most --max-connections connections at a time
+// (256), --per-address of them from one address (16), and gives a request at
+// most --request-time seconds (10). One address may start --rate requests a
+// second on average (10; 0: no bound) and --burst at once (50); a request
+// body may hold --max-body bytes (65536). Connections beyond these bounds get
+// 503, requests 429 or 413. It logs a line per request to standard error, or
+// to the end of --log FILE (opened again on SIGHUP, for log rotation). It
+// prints the address it serves once it listens, and stops on SIGINT or
+// SIGTERM.
 //
 // Every score must come with the record of its game, which the server
 // replays: at most --max-pace steps a second on average over a round (10),
 // a record of at most --max-record bytes (40000). With --accept-unverified,
 // scores sent without a record (by older games) are kept as unverified,
 // outside the ranking, instead of refused.
+//
+// An answered score survives the server being killed at any moment. With
+// --flush-commits (SQLite; PostgreSQL flushes as its server is set to) it
+// also survives a power cut: every commit waits for the disk.
 
 #include <cerrno>
 #include <chrono>
@@ -29,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,10 +52,18 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: qarvel-score-server --db FILE [--port N] [--bind ADDR] [--max-connections N]\n"
+    "usage: qarvel-score-server --db FILE|URI [--port N] [--bind ADDR] [--max-connections N]\n"
     "                           [--per-address N] [--request-time SECONDS]\n"
     "                           [--rate N] [--burst N] [--max-body BYTES] [--log FILE]\n"
-    "                           [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]\n";
+    "                           [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]\n"
+    "                           [--flush-commits]\n"
+    "  --db FILE                an SQLite database file, created when missing, for one server\n"
+    "  --db postgresql://[USER@]HOST[:PORT]/DATABASE\n"
+    "                           a PostgreSQL database (libpq URI), which several servers may\n"
+    "                           share; its tables are made when missing\n"
+    "  --flush-commits          SQLite: flush every commit to the disk before answering, so\n"
+    "                           that answered scores survive a power cut, not only a crash\n"
+    "                           of the server (slower)\n";
 
 int Refuse(std::string_view why) {
     std::cerr << "qarvel-score-server: " << why << "\n" << kUsage;
@@ -88,6 +104,7 @@ int main(int argc, char** argv) {
     limits.rateBurst = 50;
     limits.maxBody = clScoreServer::kMaxRequestBody;
     clScoreChecks checks;
+    bool flushCommits = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -96,6 +113,10 @@ int main(int argc, char** argv) {
         }
         if (option == "--accept-unverified") {
             checks.acceptUnverified = true;
+            continue;
+        }
+        if (option == "--flush-commits") {
+            flushCommits = true;
             continue;
         }
         if (i + 1 >= argc) return Refuse("missing value after " + std::string(option));
@@ -155,7 +176,7 @@ int main(int argc, char** argv) {
             return Refuse("unknown option " + std::string(option));
         }
     }
-    if (database.empty()) return Refuse("--db FILE is needed");
+    if (database.empty()) return Refuse("--db FILE or --db postgresql://... is needed");
     if (!MakeRoomForDescriptors(limits.maxConnections)) {
         std::cerr << "qarvel-score-server: the system allows too few open files for "
                   << limits.maxConnections << " connections\n";
@@ -182,13 +203,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    clScoreStore store;
     std::string error;
-    if (!store.Open(database, error)) {
+    const std::unique_ptr<clScoreStore> store = clScoreStore::Open(database, error, flushCommits);
+    if (!store) {
         std::cerr << "qarvel-score-server: cannot open " << database << ": " << error << "\n";
         return 1;
     }
-    clScoreServer server(store, limits, checks);
+    clScoreServer server(*store, limits, checks);
     server.SetLogger([&log](const clRequestRecord& record) { log.Write(record); });
     const int bound = server.Bind(address, port);
     if (bound < 0) {

@@ -2,17 +2,16 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "online/score_protocol.h"
-
-struct sqlite3;
-class clRankIndex;
 
 // One stored score as the pages show it.
 struct clStoredScore {
@@ -24,28 +23,38 @@ struct clStoredScore {
     std::int64_t submitted = 0;  // seconds since 1970, UTC
 };
 
-// The score server's scores in an SQLite database file. Every statement binds
-// its values. Writes are serialised by one lock; in a database file (not one
-// in memory) reads go through connections of their own and never wait for a
-// write, the database keeping a write-ahead log.
+// The score server's scores: an SQLite database file on this machine
+// (clSqliteStore) or a PostgreSQL database that several servers share
+// (clPostgresStore). Both keep the same tables and give the same answers.
 //
 // Ranking: among a variant's scores, higher scores rank first and equal
-// scores in the order they came in. An index in memory, built when the
-// database opens, ranks and counts a game's scores in O(log n) (about 80
-// bytes a score). "Recent" scores are a variant's latest 100 submissions
-// (the recent list holds exactly those, so its count is the "of last N" the
-// game shows).
+// scores in the order they came in. "Recent" scores are a variant's latest
+// 100 submissions (the recent list holds exactly those, so its count is the
+// "of last N" the game shows).
+//
+// Group commit: submissions are written by one writer thread, and those that
+// arrive while a commit is under way share the next transaction and its
+// single flush to disk. Each submission is a savepoint of its own, so one
+// that fails stores nothing and leaves the others of its transaction stored.
+// AddScores returns only once the transaction holding the submission has
+// committed durably (or failed): no answer ever promises a score the
+// database may still lose.
 class clScoreStore {
 public:
     static constexpr std::int32_t kRecentScores = kRecentListSize;
 
-    clScoreStore();
-    ~clScoreStore();
+    virtual ~clScoreStore();
     clScoreStore(const clScoreStore&) = delete;
     clScoreStore& operator=(const clScoreStore&) = delete;
 
-    // Opens or creates the database; false with a reason in `error`.
-    bool Open(const std::string& path, std::string& error);
+    // A PostgreSQL database for "postgresql://..." or "postgres://..." (a
+    // libpq connection URI), otherwise the SQLite database file of that
+    // path, created when missing; nothing with a reason in `error`.
+    // `flushEveryCommit` is for SQLite (see clSqliteStore::Open); PostgreSQL
+    // flushes as its server is set to (synchronous_commit).
+    static std::unique_ptr<clScoreStore> Open(const std::string& where, std::string& error,
+                                              bool flushEveryCommit = false);
+    static bool IsPostgresUri(std::string_view where);
 
     // Stores the accepted scores of one submission in one transaction and
     // gives each its ranks (nothing for a score not accepted). The same score
@@ -63,9 +72,9 @@ public:
         // daily score; later ones of that day are ordinary scores.
         std::string day{};
     };
-    std::optional<std::vector<std::optional<clScoreRanks>>> AddScores(
-        const clOnlineIdentity& identity, std::string_view player, const std::vector<clAdd>& adds,
-        std::int64_t now);
+    using clRanksReply = std::vector<std::optional<clScoreRanks>>;
+    std::optional<clRanksReply> AddScores(const clOnlineIdentity& identity, std::string_view player,
+                                          const std::vector<clAdd>& adds, std::int64_t now);
 
     // A list's scores, highest first, at most `limit`, and its token, which
     // changes whenever the list may have.
@@ -73,54 +82,57 @@ public:
         std::string token;
         std::vector<std::int32_t> scores;
     };
-    std::optional<clList> List(std::string_view game, clScoreListKind kind, std::int32_t limit);
+    virtual std::optional<clList> List(std::string_view game, clScoreListKind kind,
+                                       std::int32_t limit) = 0;
 
     // The rows of a variant's page.
-    std::optional<std::vector<clStoredScore>> TopScores(std::string_view game, std::int32_t limit);
-    std::optional<std::vector<clStoredScore>> RecentScores(std::string_view game);
-    std::optional<std::vector<clStoredScore>> UnverifiedScores(std::string_view game,
-                                                               std::int32_t limit);
+    virtual std::optional<std::vector<clStoredScore>> TopScores(std::string_view game,
+                                                                std::int32_t limit) = 0;
+    virtual std::optional<std::vector<clStoredScore>> RecentScores(std::string_view game) = 0;
+    virtual std::optional<std::vector<clStoredScore>> UnverifiedScores(std::string_view game,
+                                                                       std::int32_t limit) = 0;
     // The daily challenge: a game's scores of a day, best first; the days
     // that have scores, latest first; the day's list for the game.
-    std::optional<std::vector<clStoredScore>> DailyScores(std::string_view game,
-                                                          std::string_view day, std::int32_t limit);
-    std::optional<std::vector<std::string>> DailyDays(std::string_view game, std::int32_t limit);
+    virtual std::optional<std::vector<clStoredScore>> DailyScores(std::string_view game,
+                                                                  std::string_view day,
+                                                                  std::int32_t limit) = 0;
+    virtual std::optional<std::vector<std::string>> DailyDays(std::string_view game,
+                                                              std::int32_t limit) = 0;
     std::optional<clList> DailyList(std::string_view game, std::string_view day,
                                     std::int32_t limit);
-    std::optional<std::int64_t> CountScores(std::string_view game);
+    // The verified scores of a game.
+    virtual std::optional<std::int64_t> CountScores(std::string_view game) = 0;
+
+protected:
+    clScoreStore() = default;
+
+    // One submission waiting for the writer.
+    struct clSubmission {
+        const clOnlineIdentity& identity;
+        std::string_view player;
+        const std::vector<clAdd>& adds;
+        std::int64_t now;
+        // Set by WriteBatch once the submission's transaction has committed.
+        std::optional<clRanksReply> result{};
+        bool done = false;
+    };
+    // Writes the submissions in one transaction, on the writer thread; sets
+    // the result of each one that is stored once the commit is durable.
+    virtual void WriteBatch(const std::vector<clSubmission*>& batch) = 0;
+    // Ends the writer thread once the submissions waiting are written. The
+    // stores call it before they close their database.
+    void StopWriter();
+
+    // The token of a daily list, alike for both stores.
+    virtual const std::string& Nonce() const = 0;
 
 private:
-    struct clAdded {
-        std::string game;
-        std::int32_t score;
-        std::int64_t id;
-    };
-    struct clAddStatements;
-    std::optional<clScoreRanks> AddLocked(clAddStatements& statements,
-                                          const clOnlineIdentity& identity, std::string_view player,
-                                          const clSubmittedScore& score, bool verified,
-                                          std::string_view day, std::int64_t now,
-                                          std::vector<clAdded>& added);
-    clScoreRanks RanksOf(std::int64_t id, std::string_view game, std::int32_t score);
-    bool Execute(const char* sql);
-    std::optional<clList> ReadList(sqlite3* reader, std::string_view game, bool overall,
-                                   std::int32_t limit);
-    // Runs `read` on a connection for reading; its result, or nothing when
-    // there is no connection.
-    template <typename Read>
-    auto WithReader(Read&& read) -> decltype(read(static_cast<sqlite3*>(nullptr)));
-    sqlite3* TakeReader();
-    void ReturnReader(sqlite3* reader);
+    void WriteLoop();
 
-    std::mutex lock;  // the writing connection
-    sqlite3* db = nullptr;
-    std::string path;
-    std::string nonce;  // this database's mark in every token
-    std::unique_ptr<clRankIndex> ranks;
-
-    bool separateReaders = false;
-    std::mutex readersLock;
-    std::condition_variable readerReturned;
-    std::vector<sqlite3*> idleReaders;
-    int openReaders = 0;
+    std::mutex queueLock;
+    std::condition_variable queued;
+    std::condition_variable written;
+    std::deque<clSubmission*> waiting;
+    std::thread writer;
+    bool stopping = false;
 };

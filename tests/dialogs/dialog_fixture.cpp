@@ -9,10 +9,10 @@
 #include "score_server.h"
 #include "score_store.h"
 
-clLoopbackScoreServer::clLoopbackScoreServer(clChecks checks)
-    : store(std::make_unique<clScoreStore>()) {
+clLoopbackScoreServer::clLoopbackScoreServer(clChecks checks) {
     std::string error;
-    if (!store->Open((folder.Path() / "scores.db").string(), error)) {
+    store = clScoreStore::Open((folder.Path() / "scores.db").string(), error);
+    if (!store) {
         ADD_FAILURE() << error;
         return;
     }

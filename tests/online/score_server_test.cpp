@@ -17,7 +17,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -27,8 +26,10 @@
 #include "online/loopback.h"
 #include "online/online_scores.h"
 #include "online/scramble.h"
+#include "online/test_stores.h"
 #include "player/settings.h"
 #include "score_store.h"
+#include "sqlite_store.h"
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 #include "toolkit/memory_settings_store.h"
@@ -69,12 +70,11 @@ std::string SubmitText(const clOnlineIdentity& identity,
     return text;
 }
 
-class ScoreServerTest : public ::testing::Test {
+// Every test of the server runs on an SQLite file and on a PostgreSQL
+// database of a server the test starts.
+class ScoreServerTest : public ::testing::TestWithParam<clStoreKind> {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(store.Open((temp.Path() / "scores.db").string(), error)) << error;
-    }
+    void SetUp() override { ASSERT_TRUE(openError.empty()) << openError; }
 
     // The reply lines of a submission, which must be accepted.
     std::vector<clScoreRanks> Submit(const clOnlineIdentity& identity,
@@ -92,7 +92,7 @@ protected:
     }
 
     std::int64_t Stored(std::string_view game = "Klondike") {
-        return store.CountScores(game).value_or(-1);
+        return store->CountScores(game).value_or(-1);
     }
 
     // The ranking and storage are tested with every score taken as
@@ -105,12 +105,32 @@ protected:
         return checks;
     }
 
+    // The store of the test's kind; on failure, one in memory stands in
+    // for it so that the server can be made, and SetUp fails.
+    std::unique_ptr<clScoreStore> OpenStore() {
+        location = NewStoreLocation(GetParam(), temp.Path(), openError);
+        std::unique_ptr<clScoreStore> opened;
+        if (!location.empty()) opened = clScoreStore::Open(location, openError);
+        if (!opened) {
+            if (openError.empty()) openError = "cannot open " + location;
+            std::string ignored;
+            opened = clScoreStore::Open(":memory:", ignored);
+        }
+        return opened;
+    }
+
     clTempFolder temp;
-    clScoreStore store;
-    clScoreServer server{store, {}, TakeEverything()};
+    std::string openError;
+    std::string location;
+    std::unique_ptr<clScoreStore> store = OpenStore();
+    clScoreServer server{*store, {}, TakeEverything()};
 };
 
-TEST_F(ScoreServerTest, RanksOverallAndRecentWithEqualScoresInArrivalOrder) {
+INSTANTIATE_TEST_SUITE_P(Stores, ScoreServerTest,
+                         ::testing::Values(clStoreKind::Sqlite, clStoreKind::Postgres),
+                         [](const auto& info) { return StoreKindName(info.param); });
+
+TEST_P(ScoreServerTest, RanksOverallAndRecentWithEqualScoresInArrivalOrder) {
     EXPECT_EQ(Submit(kAnn, {{"Klondike", 500, 2}}), (std::vector<clScoreRanks>{{1, 1, 1, 1}}));
     EXPECT_EQ(Submit(kBob, {{"Klondike", 900, 3}}), (std::vector<clScoreRanks>{{1, 2, 1, 2}}));
     EXPECT_EQ(Submit(kBob, {{"Klondike", 500, 1}, {"Golf", 10, 1}}),
@@ -123,7 +143,7 @@ TEST_F(ScoreServerTest, RanksOverallAndRecentWithEqualScoresInArrivalOrder) {
 // Ranks kept in memory agree with counting the stored scores, ties and the
 // recent window included, and are built again from the database when it
 // opens.
-TEST_F(ScoreServerTest, RanksAgreeWithCountingAndSurviveReopening) {
+TEST_P(ScoreServerTest, RanksAgreeWithCountingAndSurviveReopening) {
     std::mt19937 random(20261210);
     std::vector<std::int32_t> sent;  // in the order they came
     const auto expected = [&sent](std::size_t n) {
@@ -152,10 +172,10 @@ TEST_F(ScoreServerTest, RanksAgreeWithCountingAndSurviveReopening) {
         }
     }
 
-    clScoreStore reopened;
     std::string error;
-    ASSERT_TRUE(reopened.Open((temp.Path() / "scores.db").string(), error)) << error;
-    clScoreServer again(reopened, {}, TakeEverything());
+    const auto reopened = clScoreStore::Open(location, error);
+    ASSERT_TRUE(reopened) << error;
+    clScoreServer again(*reopened, {}, TakeEverything());
     const clServerReply reply = again.Submit(Scrambled(SubmitText(kBob, {{"Klondike", 300, 1}})));
     sent.push_back(300);
     EXPECT_EQ(ParseSubmitReply(reply.body, 1),
@@ -168,16 +188,18 @@ TEST_F(ScoreServerTest, RanksAgreeWithCountingAndSurviveReopening) {
 
 // A submission the database cannot keep whole stores nothing, and its
 // scores leave no trace in the ranks.
-TEST_F(ScoreServerTest, ASubmissionThatFailsLeavesTheRanksAsTheyWere) {
+TEST_P(ScoreServerTest, ASubmissionThatFailsLeavesTheRanksAsTheyWere) {
     Submit(kAnn, {{"Klondike", 500, 1}});
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((temp.Path() / "scores.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON scores WHEN NEW.score = 666 "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    clSideConnection other(location);
+    ASSERT_TRUE(other.Execute(
+        GetParam() == clStoreKind::Sqlite
+            ? "CREATE TRIGGER refuse BEFORE INSERT ON scores WHEN NEW.score = 666 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            : "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.score = 666 THEN "
+              "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+              "CREATE TRIGGER refuse BEFORE INSERT ON scores FOR EACH ROW "
+              "EXECUTE FUNCTION refuse()"))
+        << other.Error();
 
     const clServerReply failed =
         server.Submit(Scrambled(SubmitText(kBob, {{"Klondike", 900, 1}, {"Klondike", 666, 1}})));
@@ -186,7 +208,61 @@ TEST_F(ScoreServerTest, ASubmissionThatFailsLeavesTheRanksAsTheyWere) {
     EXPECT_EQ(Submit(kBob, {{"Klondike", 700, 1}}), (std::vector<clScoreRanks>{{1, 2, 1, 2}}));
 }
 
-TEST_F(ScoreServerTest, RecentScoresAreTheLatestHundred) {
+// Submissions arriving together share a commit, yet one the database
+// refuses stores nothing and takes none of the others with it.
+TEST_P(ScoreServerTest, SubmissionsCommittedTogetherFailAlone) {
+    clSideConnection other(location);
+    ASSERT_TRUE(other.Execute(
+        GetParam() == clStoreKind::Sqlite
+            ? "CREATE TRIGGER refuse BEFORE INSERT ON scores WHEN NEW.score = 666 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            : "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.score = 666 THEN "
+              "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+              "CREATE TRIGGER refuse BEFORE INSERT ON scores FOR EACH ROW "
+              "EXECUTE FUNCTION refuse()"))
+        << other.Error();
+
+    constexpr int kThreads = 16;
+    constexpr int kEach = 20;
+    // Every fifth submission carries a score the database refuses.
+    const auto refused = [](int n) { return n % 5 == 0; };
+    std::vector<std::vector<int>> statuses(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < kEach; ++k) {
+                const int n = t * kEach + k;
+                std::vector<clSubmittedScore> scores = {{"Klondike", 1000 + n, 1}};
+                if (refused(n)) scores.push_back({"Klondike", 666, 1});
+                statuses[static_cast<std::size_t>(t)].push_back(
+                    server.Submit(Scrambled(SubmitText(kAnn, scores))).status);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::vector<std::int32_t> expected;
+    for (int n = 0; n < kThreads * kEach; ++n) {
+        const int status =
+            statuses[static_cast<std::size_t>(n / kEach)][static_cast<std::size_t>(n % kEach)];
+        EXPECT_EQ(status, refused(n) ? 500 : 200) << n;
+        if (!refused(n)) expected.push_back(1000 + n);
+    }
+    std::sort(expected.rbegin(), expected.rend());
+    const auto list =
+        ParseListReply(List("Klondike", clScoreListKind::Overall, "0", 1000).body, 1000);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->scores, expected);
+    EXPECT_EQ(Stored(), static_cast<std::int64_t>(expected.size()));
+    // The ranks stayed those of what was stored: the lowest of them all, and
+    // of the latest hundred.
+    const auto count = static_cast<std::int32_t>(expected.size()) + 1;
+    EXPECT_EQ(Submit(kBob, {{"Klondike", 999, 1}}),
+              (std::vector<clScoreRanks>{{count, count, 100, 100}}));
+}
+
+TEST_P(ScoreServerTest, RecentScoresAreTheLatestHundred) {
     std::vector<clSubmittedScore> scores;
     for (std::int32_t s = 1; s <= 101; ++s)
         scores.push_back({"Klondike", s, 1});
@@ -211,7 +287,7 @@ TEST_F(ScoreServerTest, RecentScoresAreTheLatestHundred) {
     EXPECT_EQ(top->scores, (std::vector<std::int32_t>{101, 100, 99}));
 }
 
-TEST_F(ScoreServerTest, AnUnchangedListGets204UntilAScoreComes) {
+TEST_P(ScoreServerTest, AnUnchangedListGets204UntilAScoreComes) {
     const clServerReply first = List("Klondike", clScoreListKind::Overall, "0", 1000);
     ASSERT_EQ(first.status, 200);
     const auto empty = ParseListReply(first.body, 1000);
@@ -233,17 +309,17 @@ TEST_F(ScoreServerTest, AnUnchangedListGets204UntilAScoreComes) {
     EXPECT_EQ(List("Klondike", clScoreListKind::Recent, list->token, 100).status, 200);
 }
 
-TEST_F(ScoreServerTest, FieldsWithCommasAndBackslashesAreStoredAsTyped) {
+TEST_P(ScoreServerTest, FieldsWithCommasAndBackslashesAreStoredAsTyped) {
     const clOnlineIdentity odd{"A, B\\C", "Rue 1, Paris\\", "x,y@z.org"};
     EXPECT_EQ(Submit(odd, {{"Klondike", 700, 2}}), (std::vector<clScoreRanks>{{1, 1, 1, 1}}));
-    const auto rows = store.TopScores("Klondike", 10);
+    const auto rows = store->TopScores("Klondike", 10);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].name, "A, B\\C");
     EXPECT_EQ((*rows)[0].location, "Rue 1, Paris\\");
 }
 
-TEST_F(ScoreServerTest, ScoresThatCannotBeAreNotStored) {
+TEST_P(ScoreServerTest, ScoresThatCannotBeAreNotStored) {
     const auto ranks = Submit(kAnn, {{"Klondike", -2'000'000, 1},
                                      {"Klondike", 2'000'000'000, 1},
                                      {"Klondike", 500, 0},
@@ -258,7 +334,7 @@ TEST_F(ScoreServerTest, ScoresThatCannotBeAreNotStored) {
     EXPECT_EQ(Stored(), 1);
 }
 
-TEST_F(ScoreServerTest, HostileSubmissionsAreRefusedAndStoreNothing) {
+TEST_P(ScoreServerTest, HostileSubmissionsAreRefusedAndStoreNothing) {
     const std::string good = SubmitText(kAnn, {{"Klondike", 500, 1}});
     std::string wrongHash = Scrambled(good);
     wrongHash.back() = static_cast<char>(wrongHash.back() ^ 0x55);
@@ -329,7 +405,7 @@ TEST_F(ScoreServerTest, HostileSubmissionsAreRefusedAndStoreNothing) {
 
 // Letters of every script stay welcome, right-to-left ones too, and so do the
 // characters beside the refused ones.
-TEST_F(ScoreServerTest, NamesInAnyScriptAreStored) {
+TEST_P(ScoreServerTest, NamesInAnyScriptAreStored) {
     for (const char* name : {"Zo\xC3\xAB", "\xE6\x9D\xB1\xE4\xBA\xAC", "\xD7\xA9\xD7\xA8\xD7\x94",
                              "\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA9",
                              "Ann\xC2\xA0"
@@ -344,7 +420,7 @@ TEST_F(ScoreServerTest, NamesInAnyScriptAreStored) {
     EXPECT_EQ(Stored("Golf"), 7);
 }
 
-TEST_F(ScoreServerTest, HostileListRequestsAreRefused) {
+TEST_P(ScoreServerTest, HostileListRequestsAreRefused) {
     std::string wrongHash = Scrambled("Klondike,0,0,1000");
     wrongHash[0] = static_cast<char>(wrongHash[0] ^ 1);
     for (const std::string& body :
@@ -353,7 +429,7 @@ TEST_F(ScoreServerTest, HostileListRequestsAreRefused) {
         EXPECT_EQ(server.List(body).status, 400);
 }
 
-TEST_F(ScoreServerTest, PagesEscapeWhatPlayersTyped) {
+TEST_P(ScoreServerTest, PagesEscapeWhatPlayersTyped) {
     Submit({"<script>alert(1)</script>", "Tom & \"Jerry\"", "a@b.c"}, {{"Klondike", 700, 2}});
     const clServerReply page = server.ScorePage("klondike");
     ASSERT_EQ(page.status, 200);
@@ -366,10 +442,10 @@ TEST_F(ScoreServerTest, PagesEscapeWhatPlayersTyped) {
 
     // A name stored before names were checked for them shows without the
     // characters that would reorder the page around it.
-    const auto stored = store.AddScores({"\xE2\x80\xAE"
-                                         "nnA\xC2\x85",
-                                         "Paris\xE2\x81\xA6", "c@d.e"},
-                                        "c", {{{"Golf", 10, 1}, true}}, 0);
+    const auto stored = store->AddScores({"\xE2\x80\xAE"
+                                          "nnA\xC2\x85",
+                                          "Paris\xE2\x81\xA6", "c@d.e"},
+                                         "c", {{{"Golf", 10, 1}, true}}, 0);
     ASSERT_TRUE(stored);
     const clServerReply golf = server.ScorePage("golf");
     EXPECT_NE(golf.body.find("<td>nnA</td><td>Paris</td>"), std::string::npos);
@@ -409,7 +485,7 @@ private:
     std::thread thread;
 };
 
-TEST_F(ScoreServerTest, TheGameSubmitsAndRetrievesOverHttp) {
+TEST_P(ScoreServerTest, TheGameSubmitsAndRetrievesOverHttp) {
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
     clMemorySettingsStore settingsStore;
@@ -455,7 +531,7 @@ TEST_F(ScoreServerTest, TheGameSubmitsAndRetrievesOverHttp) {
     EXPECT_NE(page.find("<td>Bob</td>"), std::string::npos);
 }
 
-TEST_F(ScoreServerTest, AHugeBodyIsRefusedBeforeItIsRead) {
+TEST_P(ScoreServerTest, AHugeBodyIsRefusedBeforeItIsRead) {
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
     const std::string reply = RawExchange(static_cast<std::uint16_t>(running.port),
@@ -543,7 +619,7 @@ private:
 // Players who press Submit at the same moment reach the server before it can
 // take their connections: every one must wait its turn in the queue of the
 // listening socket, none be turned away.
-TEST_F(ScoreServerTest, ABurstOfConnectionsIsServedInFull) {
+TEST_P(ScoreServerTest, ABurstOfConnectionsIsServedInFull) {
     constexpr int kPlayers = 64;
     const int port = server.Bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
@@ -573,10 +649,10 @@ TEST_F(ScoreServerTest, ABurstOfConnectionsIsServedInFull) {
 
 // A second server on the port of a running one would take part of its
 // players' scores into its own database.
-TEST_F(ScoreServerTest, APortInUseIsNotShared) {
+TEST_P(ScoreServerTest, APortInUseIsNotShared) {
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
-    clScoreStore otherStore;
+    clSqliteStore otherStore;
     std::string error;
     ASSERT_TRUE(otherStore.Open((temp.Path() / "other.db").string(), error)) << error;
     clScoreServer other(otherStore, {}, TakeEverything());
@@ -655,7 +731,7 @@ clFlood Flood(int port, const std::string& start, const std::string& repeated, s
 // A request whose header or body never ends is held in a bounded space: the
 // server answers and closes the connection long before the client is done,
 // and goes on serving others.
-TEST_F(ScoreServerTest, RequestsThatNeverEndAreCutOff) {
+TEST_P(ScoreServerTest, RequestsThatNeverEndAreCutOff) {
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
     constexpr std::size_t kFlood = 64 * 1024 * 1024;
@@ -691,8 +767,8 @@ TEST_F(ScoreServerTest, RequestsThatNeverEndAreCutOff) {
 // The connections held are bounded: an address's connections beyond its
 // share wait, beyond the waiting room they are closed at once, and another
 // address is still served.
-TEST_F(ScoreServerTest, TheConnectionsHeldAreBounded) {
-    clScoreServer small(store, {.maxConnections = 4, .maxPerAddress = 2}, TakeEverything());
+TEST_P(ScoreServerTest, TheConnectionsHeldAreBounded) {
+    clScoreServer small(*store, {.maxConnections = 4, .maxPerAddress = 2}, TakeEverything());
     clRunningServer running(small);
     ASSERT_GT(running.port, 0);
     const clConnections idle(running.port, 20);
@@ -713,7 +789,7 @@ TEST_F(ScoreServerTest, TheConnectionsHeldAreBounded) {
 
 // Slow clients hold no thread: a thousand connections of one address that
 // send their header a byte at a time leave another address served.
-TEST_F(ScoreServerTest, SlowClientsOfOneAddressLeaveOthersServed) {
+TEST_P(ScoreServerTest, SlowClientsOfOneAddressLeaveOthersServed) {
     const int slowCount = std::min(1000, RaiseDescriptorLimit(4096) - 400);
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
@@ -742,8 +818,8 @@ TEST_F(ScoreServerTest, SlowClientsOfOneAddressLeaveOthersServed) {
 
 // A request has a whole time, however its client spreads its bytes: a
 // trickle that would renew a time-out at every byte is cut off all the same.
-TEST_F(ScoreServerTest, ARequestHasAWholeTime) {
-    clScoreServer quick(store, {.requestTime = 1s}, TakeEverything());
+TEST_P(ScoreServerTest, ARequestHasAWholeTime) {
+    clScoreServer quick(*store, {.requestTime = 1s}, TakeEverything());
     clRunningServer running(quick);
     ASSERT_GT(running.port, 0);
     struct {
@@ -773,14 +849,16 @@ TEST_F(ScoreServerTest, ARequestHasAWholeTime) {
 
 // A submission waiting for the database (here another program holds its
 // write lock) holds up no page.
-TEST_F(ScoreServerTest, PagesAreServedWhileASubmissionWaits) {
+TEST_P(ScoreServerTest, PagesAreServedWhileASubmissionWaits) {
     Submit(kAnn, {{"Klondike", 500, 1}});
     clRunningServer running(server);
     ASSERT_GT(running.port, 0);
     const auto port = static_cast<std::uint16_t>(running.port);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((temp.Path() / "scores.db").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    clSideConnection other(location);
+    ASSERT_TRUE(other.Execute(GetParam() == clStoreKind::Sqlite
+                                  ? "BEGIN IMMEDIATE"
+                                  : "BEGIN; LOCK TABLE scores IN EXCLUSIVE MODE"))
+        << other.Error();
 
     std::atomic<bool> submitted = false;
     std::string submitReply;
@@ -798,8 +876,7 @@ TEST_F(ScoreServerTest, PagesAreServedWhileASubmissionWaits) {
         RawExchange(port, "GET /topscores/scores/qarvel/klondike.html HTTP/1.0\r\n\r\n", 5000ms);
     const std::string start = RawExchange(port, "GET / HTTP/1.0\r\n\r\n", 5000ms);
     const bool submittedFirst = submitted;
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Execute("COMMIT");
     submitter.join();
 
     EXPECT_FALSE(submittedFirst) << "the pages waited for the submission";

@@ -74,9 +74,7 @@ std::string ReadAll(int fd) {
 // A fresh store of scores in the folder; nothing, with the reason, when it
 // cannot be opened.
 std::unique_ptr<clScoreStore> OpenStore(const std::filesystem::path& folder, std::string& error) {
-    auto store = std::make_unique<clScoreStore>();
-    if (!store->Open((folder / "scores.db").string(), error)) return nullptr;
-    return store;
+    return clScoreStore::Open((folder / "scores.db").string(), error);
 }
 
 // A score server on 127.0.0.1 for the length of a test, taking every score

@@ -13,6 +13,7 @@
 #include "online/honest_game.h"
 #include "online/online_scores.h"
 #include "online/play_record.h"
+#include "online/test_stores.h"
 #include "player/settings.h"
 #include "score_server.h"
 #include "score_store.h"
@@ -24,23 +25,26 @@ namespace {
 
 const clOnlineIdentity kAnn{"Ann", "Paris", "ann@example.org"};
 
-class VerifiedScoresTest : public ::testing::Test {
+class VerifiedScoresTest : public ::testing::TestWithParam<clStoreKind> {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(store.Open((temp.Path() / "scores.db").string(), error)) << error;
-        port = server.Bind("127.0.0.1", 0);
+        const std::string where = NewStoreLocation(GetParam(), temp.Path(), error);
+        ASSERT_FALSE(where.empty()) << error;
+        ASSERT_TRUE(store = clScoreStore::Open(where, error)) << error;
+        server = std::make_unique<clScoreServer>(*store);
+        port = server->Bind("127.0.0.1", 0);
         ASSERT_GT(port, 0);
-        serving = std::thread([this] { server.Listen(); });
+        serving = std::thread([this] { server->Listen(); });
         ASSERT_TRUE(settings.WritePlayerDefaults("Ann"));
         ASSERT_TRUE(settings.SetPlayer("Ann"));
         ASSERT_TRUE(settings.SetScoreServerBase("http://127.0.0.1:" + std::to_string(port)));
     }
     void TearDown() override {
         if (!serving.joinable()) return;
-        for (int i = 0; i < 5000 && !server.IsRunning(); ++i)
+        for (int i = 0; i < 5000 && !server->IsRunning(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        server.Stop();
+        server->Stop();
         serving.join();
     }
 
@@ -60,11 +64,11 @@ protected:
         return Send(game.record.gameName, game.score, game.round, bytes.value_or(""));
     }
 
-    std::int64_t Stored(std::string_view game) { return store.CountScores(game).value_or(-1); }
+    std::int64_t Stored(std::string_view game) { return store->CountScores(game).value_or(-1); }
 
     clTempFolder temp;
-    clScoreStore store;
-    clScoreServer server{store};
+    std::unique_ptr<clScoreStore> store;
+    std::unique_ptr<clScoreServer> server;
     int port = -1;
     std::thread serving;
     clMemorySettingsStore settingsStore;
@@ -72,7 +76,11 @@ protected:
     clFixedClock clock;
 };
 
-TEST_F(VerifiedScoresTest, HonestGamesOfEveryFamilyAreVerifiedAndRanked) {
+INSTANTIATE_TEST_SUITE_P(Stores, VerifiedScoresTest,
+                         ::testing::Values(clStoreKind::Sqlite, clStoreKind::Postgres),
+                         [](const auto& info) { return StoreKindName(info.param); });
+
+TEST_P(VerifiedScoresTest, HonestGamesOfEveryFamilyAreVerifiedAndRanked) {
     for (std::string_view name :
          {"Klondike", "Canfield Deal Three", "FreeCell", "Golf", "Triple Towers", "Pyramid",
           "Spider Two Suits", "Thieves of Egypt", "Aces and Kings", "Montana", "Patient Pairs",
@@ -168,7 +176,7 @@ const std::vector<clForgery> kForgeries = {
      "without the record"},
 };
 
-TEST_F(VerifiedScoresTest, ForgedRecordsAreRefusedWithTheirReasonAndNotStored) {
+TEST_P(VerifiedScoresTest, ForgedRecordsAreRefusedWithTheirReasonAndNotStored) {
     // Twenty steps in round 1: more than ten a second when squeezed into one.
     const std::optional<clHonestGame> honest = PlayHonestGame("Klondike", 5, 20);
     ASSERT_TRUE(honest);
@@ -195,7 +203,7 @@ TEST_F(VerifiedScoresTest, ForgedRecordsAreRefusedWithTheirReasonAndNotStored) {
 
 // The daily challenge: a player's first verified game on today's deals
 // ranks in today's table; a second attempt and other deals do not.
-TEST_F(VerifiedScoresTest, TheFirstDailyGameOfAPlayerRanksInTodaysTable) {
+TEST_P(VerifiedScoresTest, TheFirstDailyGameOfAPlayerRanksInTodaysTable) {
     const clDay today = DayOfUnixTime(static_cast<std::int64_t>(std::time(nullptr)));
     const auto daily = [today](std::int32_t round) { return DailyDeal(today, "golf", round); };
     const std::optional<clHonestGame> first = PlayHonestGame("Golf", 1, 20, daily);
@@ -211,13 +219,13 @@ TEST_F(VerifiedScoresTest, TheFirstDailyGameOfAPlayerRanksInTodaysTable) {
     EXPECT_EQ(session.RetrieveDaily("Golf"), std::vector<std::int32_t>{first->score});
     EXPECT_EQ(session.RetrieveDaily("Klondike"), std::vector<std::int32_t>{});
 
-    const clServerReply page = server.DailyPage("golf", std::nullopt);
+    const clServerReply page = server->DailyPage("golf", std::nullopt);
     EXPECT_EQ(page.status, 200);
     EXPECT_NE(page.body.find(">" + std::to_string(first->score) + "<"), std::string::npos);
     EXPECT_EQ(page.body.find(">" + std::to_string(second->score) + "<"), std::string::npos);
-    EXPECT_EQ(server.DailyPage("golf", FormatDay(today)).body, page.body);
-    EXPECT_EQ(server.DailyPage("golf", "2026-02-30").status, 404);
-    EXPECT_EQ(server.DailyPage("nosuchgame", std::nullopt).status, 404);
+    EXPECT_EQ(server->DailyPage("golf", FormatDay(today)).body, page.body);
+    EXPECT_EQ(server->DailyPage("golf", "2026-02-30").status, 404);
+    EXPECT_EQ(server->DailyPage("nosuchgame", std::nullopt).status, 404);
 }
 
 }  // namespace
