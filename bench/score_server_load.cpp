@@ -1,6 +1,6 @@
 // qarvel_score_load: the score server under load.
 //
-//   qarvel_score_load [--postgres URI] [--servers N] [--flush-commits] [SCORES [THREADS]]
+//   qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] [SCORES [THREADS]]
 //
 // Starts N score servers (1 unless given), each a process of its own on
 // 127.0.0.1 at a free port, and sends SCORES scores (10,000 unless given)
@@ -16,7 +16,7 @@
 // The database is a fresh SQLite file in a temporary folder (one server
 // only: its ranks live in the server's memory), or with --postgres a fresh
 // database that the bench makes on the PostgreSQL server of URI (a role
-// that may create databases) and drops at the end. --flush-commits is the
+// that may create databases) and drops at the end. --lazy-commits is the
 // server's option of that name.
 #include <algorithm>
 #include <atomic>
@@ -56,7 +56,7 @@ using namespace std::chrono_literals;
 using clSeconds = std::chrono::duration<double>;
 
 constexpr std::string_view kUsage =
-    "usage: qarvel_score_load [--postgres URI] [--servers N] [--flush-commits] "
+    "usage: qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] "
     "[SCORES [THREADS]]\n";
 constexpr std::int64_t kDefaultScores = 10'000;
 constexpr std::int64_t kDefaultThreads = 8;
@@ -369,7 +369,7 @@ double Percentile(const std::vector<double>& sorted, double at) {
 int main(int argc, char** argv) {
     std::string postgres;
     std::int64_t servers = 1;
-    bool flushCommits = false;
+    bool flushCommits = true;
     std::vector<const char*> counts;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -377,8 +377,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (arg == "--flush-commits") {
-            flushCommits = true;
+        if (arg == "--lazy-commits") {
+            flushCommits = false;
         } else if (arg == "--postgres" && i + 1 < argc) {
             postgres = argv[++i];
         } else if (arg == "--servers" && i + 1 < argc) {
@@ -451,7 +451,7 @@ int main(int argc, char** argv) {
                       << " client threads to " << servers << " server process"
                       << (servers > 1 ? "es" : "") << " on "
                       << (postgres.empty() ? "SQLite" : "PostgreSQL")
-                      << (flushCommits ? " (--flush-commits)" : "") << " ("
+                      << (flushCommits ? "" : " (--lazy-commits)") << " ("
                       << std::thread::hardware_concurrency() << " cores)\n";
 
             std::vector<std::thread> clients;

@@ -24,8 +24,10 @@ namespace {
 using clClock = std::chrono::steady_clock;
 
 // Threads serving connections; each runs its own event loop over the
-// connections given to it in turn.
-constexpr int kWorkers = 4;
+// connections given to it in turn. A submission holds its thread until its
+// commit is durable, and the submissions waiting together share one commit:
+// more threads, more submissions to a flush of the disk.
+constexpr int kWorkers = 16;
 // How often deadlines are checked while connections are open.
 constexpr int kTickMs = 50;
 // Connections taken from the listening queue in one go, so the deadlines

@@ -4,7 +4,7 @@
 //                       [--per-address N] [--request-time SECONDS]
 //                       [--rate N] [--burst N] [--max-body BYTES] [--log FILE]
 //                       [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]
-//                       [--flush-commits]
+//                       [--lazy-commits]
 //
 // Keeps its scores in the SQLite database FILE (created when missing), or
 // in the PostgreSQL database of a URI "postgresql://[user@]host[:port]/db",
@@ -26,9 +26,11 @@
 // scores sent without a record (by older games) are kept as unverified,
 // outside the ranking, instead of refused.
 //
-// An answered score survives the server being killed at any moment. With
-// --flush-commits (SQLite; PostgreSQL flushes as its server is set to) it
-// also survives a power cut: every commit waits for the disk.
+// An answered score survives the server being killed at any moment, and a
+// power cut: every commit waits for the disk (SQLite; PostgreSQL flushes as
+// its server is set to). --lazy-commits lets SQLite flush its log at
+// checkpoints only, faster but open to losing the last answers in a power
+// cut. (--flush-commits, the default, is still taken.)
 
 #include <cerrno>
 #include <chrono>
@@ -56,14 +58,15 @@ constexpr std::string_view kUsage =
     "                           [--per-address N] [--request-time SECONDS]\n"
     "                           [--rate N] [--burst N] [--max-body BYTES] [--log FILE]\n"
     "                           [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]\n"
-    "                           [--flush-commits]\n"
+    "                           [--lazy-commits]\n"
     "  --db FILE                an SQLite database file, created when missing, for one server\n"
     "  --db postgresql://[USER@]HOST[:PORT]/DATABASE\n"
     "                           a PostgreSQL database (libpq URI), which several servers may\n"
     "                           share; its tables are made when missing\n"
-    "  --flush-commits          SQLite: flush every commit to the disk before answering, so\n"
-    "                           that answered scores survive a power cut, not only a crash\n"
-    "                           of the server (slower)\n";
+    "  --lazy-commits           SQLite: answer once a commit is in the log, before the disk\n"
+    "                           has it: faster, and answered scores survive a crash of the\n"
+    "                           server but not a power cut (the default flushes every\n"
+    "                           commit to the disk before answering)\n";
 
 int Refuse(std::string_view why) {
     std::cerr << "qarvel-score-server: " << why << "\n" << kUsage;
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
     limits.rateBurst = 50;
     limits.maxBody = clScoreServer::kMaxRequestBody;
     clScoreChecks checks;
-    bool flushCommits = false;
+    bool flushCommits = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -115,8 +118,8 @@ int main(int argc, char** argv) {
             checks.acceptUnverified = true;
             continue;
         }
-        if (option == "--flush-commits") {
-            flushCommits = true;
+        if (option == "--flush-commits" || option == "--lazy-commits") {
+            flushCommits = option == "--flush-commits";
             continue;
         }
         if (i + 1 >= argc) return Refuse("missing value after " + std::string(option));
