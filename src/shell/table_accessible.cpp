@@ -19,10 +19,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("clTableAccessible", text);
 }
 
+// The cursor has no meta-object of its own: it is found by its name.
 clFocusCursor* CursorOf(const QWidget* view) {
-    return view != nullptr
-               ? view->findChild<clFocusCursor*>(QString(), Qt::FindDirectChildrenOnly)
-               : nullptr;
+    if (view == nullptr) return nullptr;
+    return dynamic_cast<clFocusCursor*>(view->findChild<QObject*>(
+        QStringLiteral("qarvel_focus_cursor"), Qt::FindDirectChildrenOnly));
 }
 
 // The scoreboard's place among the table's children: after the piles.
@@ -92,29 +93,40 @@ public:
         return cursor != nullptr && cursor->Rules() != nullptr;
     }
 
-    int childCount() const override { return PileCount() + (HasScoreboard() ? 1 : 0); }
+    // The view's own widgets first (the drawing area, which holds the
+    // chooser's lists, and the scroll bars), then the piles and the scoreboard.
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + PileCount() + (HasScoreboard() ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) return QAccessibleWidget::child(index);
         auto* self = const_cast<clTableAccessible*>(this);
+        const int pile = index - widgets;
         const int piles = PileCount();
-        if (index >= 0 && index < piles) return self->Item(index, -1);
-        if (index == piles && HasScoreboard()) return self->Item(kScoreboard, -1);
+        if (pile < piles) return self->Item(pile, -1);
+        if (pile == piles && HasScoreboard()) return self->Item(kScoreboard, -1);
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i) {
+        if (child != nullptr && child->object() != nullptr)
+            return QAccessibleWidget::indexOfChild(child);
+        const int widgets = QAccessibleWidget::childCount();
+        for (int i = widgets; i < childCount(); ++i) {
             if (this->child(i) == child) return i;
         }
         return -1;
     }
+    // A card or pile under the point before the drawing area it lies on.
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i) {
+        for (int i = QAccessibleWidget::childCount(); i < childCount(); ++i) {
             QAccessibleInterface* c = child(i);
             if (c != nullptr && c->rect().contains(x, y)) {
                 if (QAccessibleInterface* inner = c->childAt(x, y)) return inner;
                 return c;
             }
         }
-        return nullptr;
+        return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface* focusChild() const override {
         const clFocusCursor* cursor = CursorOf(view);
