@@ -406,10 +406,17 @@ void clFocusCursor::PositionMaybeChanged() {
     }
     if (now.moves < before.moves) {
         Say(Tr("Move undone."));
-    } else if (const clMove* last = rules->History().Last();
-               last != nullptr && (now.moves > before.moves || now.parts != before.parts)) {
-        Say(DescribeMove(*last));
+        return;
     }
+    // Every record since, and the last one again when a move was chained to it.
+    const clHistory& history = rules->History();
+    std::size_t first = before.moves;
+    if (now.parts != before.parts && first > 0) --first;
+    QStringList said;
+    for (std::size_t i = first; i < now.moves; ++i)
+        said << DescribeMove(history.At(i));
+    said.removeAll(QString());
+    if (!said.isEmpty()) Say(said.join(QLatin1Char(' ')));
 }
 
 QString clFocusCursor::DescribeMove(const clMove& move) const {

@@ -60,9 +60,10 @@ protected:
                 clTableauMove found{from, -1, -1};
                 for (int to = 0; to < Game().TableauCount(); ++to) {
                     if (to == from || Game().Tableau(to)->Count() == 0) continue;
+                    const clPile* target = Game().Tableau(to);
                     const clMove move = clMove::CardMove(
                         source->TopDealIndex(), Game().LocationOf(source, source->TopIndex()),
-                        Game().LocationOf(Game().Tableau(to), Game().Tableau(to)->TopIndex()));
+                        Game().LocationOf(target, static_cast<int>(target->Count())));
                     (Game().ValidateMove(move) ? found.to : found.refusing) = to;
                 }
                 if (found.to >= 0 && found.refusing >= 0) {
@@ -143,7 +144,7 @@ TEST_F(clAccessTest, TheChooserAndItsListHaveNames) {
     while (!open.empty()) {
         QAccessibleInterface* at = open.back();
         open.pop_back();
-        EXPECT_NE(at->role(), QAccessible::ListItem) << "a card without a game";
+        EXPECT_NE(at->text(QAccessible::Name), QStringLiteral("Stock")) << "a pile without a game";
         if (at->text(QAccessible::Name) == QStringLiteral("Games") && !at->state().invisible)
             games = true;
         for (int i = 0; i < at->childCount(); ++i) {
@@ -190,7 +191,7 @@ TEST_F(clAccessTest, ArrowsShowTheCursorAndMoveItAcrossPilesAndRows) {
     Click(QPointF(2, Viewport()->height() - 2));
     EXPECT_FALSE(Cursor().IsShown());
     Press(Qt::Key_Left);
-    EXPECT_EQ(CursorPile(), Game().Tableau(6));
+    EXPECT_EQ(CursorPile(), Game().Stock());
 }
 
 TEST_F(clAccessTest, EnterPicksUpAndSpaceDropsThroughTheRules) {
@@ -212,9 +213,13 @@ TEST_F(clAccessTest, EnterPicksUpAndSpaceDropsThroughTheRules) {
     EXPECT_EQ(Game().HeldCount(), 1);  // moving the cursor keeps them held
     Press(Qt::Key_Space);
     EXPECT_EQ(Game().HeldCount(), 0);
-    ASSERT_EQ(Game().History().Position(), moves + 1);
-    EXPECT_EQ(to->Top()->value, moved.value);
-    EXPECT_EQ(Said(), SpokenName(moved) + " to Tableau " + std::to_string(found.to + 1) + ".");
+    // The move, and what followed it by itself (a card turned up, or played up).
+    ASSERT_GT(Game().History().Position(), moves);
+    EXPECT_EQ(Game().History().At(moves).first, moved.dealIndex);
+    EXPECT_EQ(Game().PileAt(Game().History().At(moves).to), to);
+    EXPECT_EQ(Said().rfind(SpokenName(moved) + " to Tableau " + std::to_string(found.to + 1) + ".", 0),
+              0u)
+        << Said();
     EXPECT_FALSE(Game().RoundEnded());  // Space did not take the score
 }
 
@@ -271,8 +276,7 @@ TEST_F(clAccessTest, Screenshots) {
     QDir().mkpath(folder);
     for (const QSize size : {QSize(640, 480), QSize(1280, 900)}) {
         ResizeWindow(size);
-        Press(Qt::Key_Right);
-        Press(Qt::Key_Right);  // Tableau 2
+        ASSERT_TRUE(MoveTo(Game().Tableau(1)));
         const QImage before = Viewport()->grab().toImage();
         Press(Qt::Key_Return);  // held: a second outline
         Press(Qt::Key_Right);
