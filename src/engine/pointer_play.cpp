@@ -215,8 +215,9 @@ void clSolitaireRules::Pause() {
 bool clSolitaireRules::KeyPick(const clPile* pile, int position) {
     FinishAnimation();
     CancelPick();
-    const auto it = std::find_if(allPiles.begin(), allPiles.end(),
-                                 [pile](const std::unique_ptr<clPile>& p) { return p.get() == pile; });
+    const auto it =
+        std::find_if(allPiles.begin(), allPiles.end(),
+                     [pile](const std::unique_ptr<clPile>& p) { return p.get() == pile; });
     if (it == allPiles.end()) return false;
     clPile& picked = **it;
     position = std::clamp(position, 0, std::max(0, picked.TopIndex()));

@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-clAnnouncer::clAnnouncer(QWidget* window, QWidget* table) : label(new QLabel(window)), table(table) {
+clAnnouncer::clAnnouncer(QWidget* window, QWidget* table)
+    : label(new QLabel(window)), table(table) {
     label->setObjectName(QStringLiteral("qarvel_announcer"));
     label->setAccessibleDescription(
         QCoreApplication::translate("clAnnouncer", "Game announcements"));

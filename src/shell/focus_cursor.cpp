@@ -81,9 +81,8 @@ void clFocusCursor::Settle(const clFaces& faces) {
     int at = IndexOf(faces, pile);
     if (at < 0) {
         // A new screen or game: the first tableau pile, else the first pile.
-        const auto first = std::ranges::find_if(faces, [](const auto& face) {
-            return face.kind == clLocationKind::Tableau;
-        });
+        const auto first = std::ranges::find_if(
+            faces, [](const auto& face) { return face.kind == clLocationKind::Tableau; });
         at = first != faces.end() ? static_cast<int>(first - faces.begin()) : 0;
         card = -1;
     }
@@ -110,7 +109,8 @@ std::vector<std::vector<int>> clFocusCursor::Rows(const clFaces& faces) const {
     std::vector<std::vector<int>> rows;
     for (const int i : order) {
         const clRect r = home(i);
-        if (rows.empty() || r.top - home(rows.back().front()).top > r.Height() / 2) rows.emplace_back();
+        if (rows.empty() || r.top - home(rows.back().front()).top > r.Height() / 2)
+            rows.emplace_back();
         rows.back().push_back(i);
     }
     for (auto& row : rows)
@@ -387,10 +387,7 @@ void clFocusCursor::PositionMaybeChanged() {
     clSeen now;
     if (rules != nullptr) {
         const clMove* last = rules->History().Last();
-        now = {rules,
-               rules->DealNumber(),
-               rules->Round(),
-               rules->History().Position(),
+        now = {rules, rules->DealNumber(), rules->Round(), rules->History().Position(),
                last != nullptr && last->type == clMoveType::Compound ? last->parts.size() : 0};
     }
     if (now == seen) return;

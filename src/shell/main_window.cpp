@@ -17,9 +17,9 @@
 
 #include "engine/catalogue.h"
 #include "engine/saved_game.h"
+#include "engine/solitaire_rules.h"
 #include "engine/solitaire_type.h"
 #include "online/online_scores.h"
-#include "engine/solitaire_rules.h"
 #include "shell/announcer.h"
 #include "shell/commands.h"
 #include "shell/focus_cursor.h"
@@ -53,9 +53,8 @@ clMainWindow::clMainWindow(clProgram& program, clWindowDialogs& dialogs)
     hints = new clHintControl(this, program.Settings());
     InstallTableAccessibility();
     announcer = std::make_unique<clAnnouncer>(this, table);
-    focusCursor = new clFocusCursor(*table, *announcer, [this] {
-        return dynamic_cast<clSolitaireRules*>(playing);
-    });
+    focusCursor = new clFocusCursor(*table, *announcer,
+                                    [this] { return dynamic_cast<clSolitaireRules*>(playing); });
     table->SetOverlay([this](QPainter& painter) { focusCursor->Paint(painter); });
     clTakeScoreControl::clHandlers handlers;
     handlers.pressed = [this] { ExecuteCommand(clCommand::kTakeScoreButton); };

@@ -39,9 +39,7 @@ public:
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view ? view->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view ? view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;

@@ -33,8 +33,9 @@ QString CardName(std::int32_t value, bool faceDown) {
     const int suit = card.GetSuit();
     if (rank < 1 || suit < 1) return Tr("card");
     //: A card's name: its rank, then its suit ("Seven of Hearts").
-    return Tr("%1 of %2").arg(Tr(kRanks[static_cast<std::size_t>(rank - 1)]),
-                              Tr(kSuits[static_cast<std::size_t>(suit - 1)]));
+    return Tr("%1 of %2")
+        .arg(Tr(kRanks[static_cast<std::size_t>(rank - 1)]),
+             Tr(kSuits[static_cast<std::size_t>(suit - 1)]));
 }
 
 QString PileName(const clLocation& location) {

@@ -12,7 +12,9 @@ Exits 0 when every check passed, 1 when one failed, 77 (skipped) when the
 accessibility tools are not installed.
 """
 
+import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -49,6 +51,16 @@ def wait_for(what, probe, patience=PATIENCE):
     raise Failure("gave up waiting for %s%s" % (what, ": %r" % last_error if last_error else ""))
 
 
+def die_with_parent():
+    """A process started here ends when the test does, even when the test is
+    killed outright (a timeout): Linux sends it SIGTERM then."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except OSError:
+        pass
+
+
 class Session:
     """The processes of one test run, each in its own process group so that
     stopping it stops what it started."""
@@ -73,7 +85,8 @@ class Session:
 
     def start(self, args, **kwargs):
         kwargs.setdefault("stderr", self.log)
-        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+        process = subprocess.Popen(args, env=self.env, cwd=self.folder, start_new_session=True,
+                                   preexec_fn=die_with_parent, **kwargs)
         self.processes.append(process)
         return process
 
@@ -108,14 +121,24 @@ class Session:
                     print("--- %s\n%s" % (name, text.read()[-4000:]))
 
     def start_display(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        check(number, "Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        """Xvfb on a display number no other server holds: numbers are tried
+        from one of this process's own until a server keeps running on one."""
+        first = 200 + os.getpid() % 500
+        for number in range(first, first + 50):
+            if os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            server = self.start(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"])
+            socket = "/tmp/.X11-unix/X%d" % number
+            try:
+                wait_for("Xvfb on :%d" % number,
+                         lambda: server.poll() is not None or os.path.exists(socket), 20)
+            except Failure:
+                pass
+            if server.poll() is None and os.path.exists(socket):
+                self.env["DISPLAY"] = ":%d" % number
+                return
+        raise Failure("Xvfb did not start")
 
     def start_buses(self):
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -134,6 +157,8 @@ class Session:
 
 
 def main():
+    # A test runner's SIGTERM unwinds through the cleanup.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
@@ -175,38 +200,135 @@ def main():
     return 0
 
 
+CARD_NAME = re.compile(r"^(Ace|Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King)"
+                       r" of (Clubs|Diamonds|Hearts|Spades)$")
+
+
 def run_checks(session, pyatspi, game, data):
     env = session.env
     env["QARVEL_DATA"] = data
     env["QT_ACCESSIBILITY"] = "1"
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    log = open(os.path.join(session.folder, "game.log"), "w")
-    session.start([game], stdout=log, stderr=subprocess.STDOUT)
+    from gi.repository import Atspi
     desktop = pyatspi.Registry.getDesktop(0)
 
-    def application():
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name and "qarvel" in app.name.lower():
-                return app
-        return None
+    def start(*args):
+        """The game with these arguments, once it is on the bus with its table."""
+        process = session.start([game] + list(args), stdout=session.log,
+                                stderr=subprocess.STDOUT)
 
-    app = wait_for("the game on the accessibility bus", application)
-    # Every question goes to the game: what a cache kept may be out of date.
-    from gi.repository import Atspi
-    app.set_cache_mask(Atspi.Cache.NONE)
-    time.sleep(3)
-    app.clear_cache()
-    dump(app)
-    session.show_logs()
+        def application():
+            check(process.poll() is None, "the game ended (status %s)" % process.poll())
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == "Qarvel":
+                    # Every question goes to the game: a cache may be out of date.
+                    app.set_cache_mask(Atspi.Cache.NONE)
+                    return app
+            return None
+
+        app = wait_for("the game on the accessibility bus", application)
+        table = wait_for("the card table", lambda: find(app, lambda n: n.name == "Card table"))
+        return process, app, table
+
+    def stop(process):
+        process.terminate()
+        process.wait(timeout=30)
+
+    # The chooser: its list of games.
+    process, app, table = start()
+    games = wait_for("the chooser's list of games", lambda: find(
+        app, lambda n: n.name == "Games" and n.getState().contains(pyatspi.STATE_SHOWING)))
+    names = set()
+    walk(games, lambda n: names.add(n.name))
+    for name in ("Klondike", "FreeCell", "Spider"):
+        check(name in names, "the chooser does not read %s: %s" % (name, sorted(names)[:20]))
+    print("chooser: %d games read, Klondike among them" % len(names & set(n for n in names if n)))
+    stop(process)
+
+    # A dealt Klondike: its piles and their cards.
+    process, app, table = start("Klondike")
+
+    def piles():
+        found = {}
+        for i in range(table.childCount):
+            child = table.getChildAtIndex(i)
+            if child is not None and child.getRole() == pyatspi.ROLE_LIST:
+                found[child.name] = child
+        return found if len(found) >= 13 else None
+
+    shown = wait_for("Klondike's piles", piles)
+    expected = {"Stock", "Waste"} | {"Foundation %d" % n for n in range(1, 5)} | {
+        "Tableau %d" % n for n in range(1, 8)}
+    check(set(shown) == expected, "the piles read are %s" % sorted(shown))
+    seventh = [shown["Tableau 7"].getChildAtIndex(i)
+               for i in range(shown["Tableau 7"].childCount)]
+    check(len(seventh) == 7, "Tableau 7 has %d cards" % len(seventh))
+    check(all(card.name == "face-down card" for card in seventh[:6]),
+          "Tableau 7's lower cards read %s" % [card.name for card in seventh[:6]])
+    check(CARD_NAME.match(seventh[6].name), "Tableau 7's top card reads %r" % seventh[6].name)
+    check(all(card.getRole() == pyatspi.ROLE_LIST_ITEM for card in seventh), "cards' role")
+    extents = seventh[6].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(extents.width > 0 and extents.height > 0, "the top card has no place on the screen")
+    print("Klondike: piles %s; Tableau 7 reads %s" % (sorted(shown), [c.name for c in seventh]))
+
+    # A move with the keyboard: the cursor shows on Tableau 1, goes up to the
+    # stock, and Enter deals from it. The keys go to the game's window: the
+    # pointer is put over it (the display has no window manager to give it
+    # the focus).
+    frame = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME)
+    box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height - 60,
+                                        pyatspi.MOUSE_ABS)
+    announcer = find(app, lambda n: n.description == "Game announcements")
+    check(announcer is not None, "no announcements on the bus")
+
+    def key(name):
+        code = Atspi.generate_keyboard_event(
+            Gdk_keyval(name), None, Atspi.KeySynthType.SYM)
+        check(code, "the key %s could not be sent" % name)
+
+    key("Down")
+    wait_for("the cursor's first words", lambda: announcer.name.endswith("Tableau 1"))
+    key("Up")
+    wait_for("the cursor on the stock", lambda: announcer.name.endswith("Stock"))
+    before = announcer.name
+    key("Return")
+    # The card dealt is announced as it is read on the waste.
+    said = wait_for("the move's announcement (last said: %r)" % before,
+                    lambda: announcer.name != before and announcer.name)
+    waste = shown["Waste"]
+    check(waste.childCount > 0, "the waste is empty after the deal (announced %r)" % said)
+    top = waste.getChildAtIndex(waste.childCount - 1).name
+    check(CARD_NAME.match(top) and said.startswith(top + " to Waste"),
+          "announced %r, the waste's top reads %r" % (said, top))
+    print("announced after a keyboard move: %r" % said)
+    stop(process)
 
 
-def dump(node, depth=0, limit=6):
-    if node is None or depth > limit:
+def Gdk_keyval(name):
+    """The X key symbol of a key name (without Gdk: the few this test types)."""
+    return {"Down": 0xFF54, "Up": 0xFF52, "Left": 0xFF51, "Right": 0xFF53,
+            "Return": 0xFF0D}[name]
+
+
+def walk(node, visit, depth=0):
+    """Every node under `node` (a screen's worth: no deeper than 12 levels)."""
+    if node is None or depth > 12:
         return
-    print("%s%s %r desc=%r n=%d" % ("  " * depth, node.getRoleName(), node.name, node.description, node.childCount))
-    for i in range(min(node.childCount, 60)):
-        dump(node.getChildAtIndex(i), depth + 1, limit)
+    visit(node)
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), visit, depth + 1)
+
+
+def find(node, wanted):
+    found = []
+
+    def visit(n):
+        if not found and wanted(n):
+            found.append(n)
+    walk(node, visit)
+    return found[0] if found else None
 
 
 if __name__ == "__main__":

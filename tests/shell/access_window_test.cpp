@@ -17,11 +17,10 @@ namespace {
 
 // A card's spoken name, written out independently of the game's words.
 std::string SpokenName(const clCard& card) {
-    static constexpr std::array<const char*, 13> kRanks = {
-        "Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-        "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
-    static constexpr std::array<const char*, 4> kSuits = {"Clubs", "Diamonds", "Hearts",
-                                                          "Spades"};
+    static constexpr std::array<const char*, 13> kRanks = {"Ace",  "Two",   "Three", "Four", "Five",
+                                                           "Six",  "Seven", "Eight", "Nine", "Ten",
+                                                           "Jack", "Queen", "King"};
+    static constexpr std::array<const char*, 4> kSuits = {"Clubs", "Diamonds", "Hearts", "Spades"};
     if (card.faceDown) return "face-down card";
     return std::string(kRanks[static_cast<std::size_t>(card.GetRank() - 1)]) + " of " +
            kSuits[static_cast<std::size_t>(card.GetSuit() - 1)];
@@ -78,7 +77,7 @@ protected:
 
     // The table view's accessible children of a role, by name.
     std::map<std::string, QAccessibleInterface*> Children(QAccessibleInterface* parent,
-                                                           QAccessible::Role role) const {
+                                                          QAccessible::Role role) const {
         std::map<std::string, QAccessibleInterface*> found;
         for (int i = 0; i < parent->childCount(); ++i) {
             QAccessibleInterface* child = parent->child(i);
@@ -101,10 +100,10 @@ TEST_F(clAccessTest, TheTableShowsItsPilesAndCardsToAssistiveTechnology) {
     std::set<std::string> names;
     for (const auto& [name, pile] : piles)
         names.insert(name);
-    EXPECT_EQ(names, (std::set<std::string>{"Foundation 1", "Foundation 2", "Foundation 3",
-                                            "Foundation 4", "Stock", "Tableau 1", "Tableau 2",
-                                            "Tableau 3", "Tableau 4", "Tableau 5", "Tableau 6",
-                                            "Tableau 7", "Waste"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Foundation 1", "Foundation 2", "Foundation 3", "Foundation 4",
+                                     "Stock", "Tableau 1", "Tableau 2", "Tableau 3", "Tableau 4",
+                                     "Tableau 5", "Tableau 6", "Tableau 7", "Waste"}));
 
     // Tableau 7: six cards face down under one face up, bottom first, each
     // where it is drawn.
@@ -166,8 +165,7 @@ TEST_F(clAccessTest, ArrowsShowTheCursorAndMoveItAcrossPilesAndRows) {
     // Assistive technology follows it.
     QAccessibleInterface* focus = Table()->focusChild();
     ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->text(QAccessible::Name).toStdString(),
-              SpokenName(*Game().Tableau(0)->Top()));
+    EXPECT_EQ(focus->text(QAccessible::Name).toStdString(), SpokenName(*Game().Tableau(0)->Top()));
 
     Press(Qt::Key_Right);
     EXPECT_EQ(CursorPile(), Game().Tableau(1));
@@ -217,8 +215,9 @@ TEST_F(clAccessTest, EnterPicksUpAndSpaceDropsThroughTheRules) {
     ASSERT_GT(Game().History().Position(), moves);
     EXPECT_EQ(Game().History().At(moves).first, moved.dealIndex);
     EXPECT_EQ(Game().PileAt(Game().History().At(moves).to), to);
-    EXPECT_EQ(Said().rfind(SpokenName(moved) + " to Tableau " + std::to_string(found.to + 1) + ".", 0),
-              0u)
+    EXPECT_EQ(
+        Said().rfind(SpokenName(moved) + " to Tableau " + std::to_string(found.to + 1) + ".", 0),
+        0u)
         << Said();
     EXPECT_FALSE(Game().RoundEnded());  // Space did not take the score
 }
