@@ -3,6 +3,7 @@
 // place, the statistics text shows whole, and numbers get boxes of a number's
 // width. Pictures of the dialogs go to the screenshot folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -205,6 +206,9 @@ void Check(QWidget& window, double scale, const QString& picture = {}) {
     EXPECT_EQ(ClippedParts(window), std::vector<std::string>{})
         << window.windowTitle().toStdString() << " at " << scale
         << "x:" << Joined(ClippedParts(window));
+    // A screen reader names the window it opens.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name).isEmpty())
+        << window.metaObject()->className();
     if (!picture.isEmpty()) Screenshot(window, picture, scale);
 }
 
