@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -326,9 +327,27 @@ QString clFocusCursor::Describe(const clFaces& faces) const {
 }
 
 void clFocusCursor::Moved(const clFaces& faces) {
+    ScrollIntoView(faces);
     Update();
     Say(Describe(faces));
     NotifyTableFocus(view);
+}
+
+// On a table larger than the window the view scrolls, as little as it
+// can, so that the cards under the cursor show.
+void clFocusCursor::ScrollIntoView(const clFaces& faces) {
+    const int at = IndexOf(faces, pile);
+    if (at < 0) return;
+    const clRect rect = Outline(faces[static_cast<std::size_t>(at)], card);
+    const QSize area = view.DeviceSize();
+    const auto follow = [](QScrollBar* bar, int low, int high, int length) {
+        int value = bar->value();
+        if (high > value + length) value = high - length;
+        if (low < value) value = low;
+        bar->setValue(value);
+    };
+    follow(view.horizontalScrollBar(), rect.left, rect.right, area.width());
+    follow(view.verticalScrollBar(), rect.top, rect.bottom, area.height());
 }
 
 void clFocusCursor::Say(const QString& text) {

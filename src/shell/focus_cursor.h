@@ -70,6 +70,7 @@ private:
     QString DescribeMove(const clMove& move) const;
     QString HeldText(const clFaces& faces) const;
     void Moved(const clFaces& faces);
+    void ScrollIntoView(const clFaces& faces);
     void Say(const QString& text);
     void Update();
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <array>
 #include <set>
@@ -190,6 +191,25 @@ TEST_F(clAccessTest, ArrowsShowTheCursorAndMoveItAcrossPilesAndRows) {
     EXPECT_FALSE(Cursor().IsShown());
     Press(Qt::Key_Left);
     EXPECT_EQ(CursorPile(), Game().Stock());
+}
+
+// On a table larger than the window, the view scrolls to what the cursor is on.
+TEST_F(clAccessTest, TheTableScrollsToTheCursor) {
+    ASSERT_TRUE(Open("Klondike", 1));
+    ResizeWindow(QSize(320, 260));
+    ASSERT_TRUE(window->Table()->horizontalScrollBar()->maximum() > 0);
+    for (const clPile* pile : {Game().Tableau(6), Game().Stock(), Game().Foundation(3)}) {
+        ASSERT_TRUE(MoveTo(pile));
+        const clCard& shownCard = pile->Top() ? *pile->Top() : pile->GetAnchor();
+        const clRect card = Game().Graphics().CardRect(shownCard).value_or(clRect{});
+        const QPoint scroll = window->Table()->Scroll();
+        const QSize area = window->Table()->DeviceSize();
+        const clRect shown{scroll.x(), scroll.y(), scroll.x() + area.width(),
+                           scroll.y() + area.height()};
+        EXPECT_TRUE(shown.left <= card.left && card.right <= shown.right && shown.top <= card.top &&
+                    card.bottom <= shown.bottom)
+            << Game().LocationOf(pile, 0).first;
+    }
 }
 
 TEST_F(clAccessTest, EnterPicksUpAndSpaceDropsThroughTheRules) {
