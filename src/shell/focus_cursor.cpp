@@ -1,5 +1,6 @@
 #include "shell/focus_cursor.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,6 +20,10 @@ namespace {
 QString Tr(const char* text) {
     return QCoreApplication::translate("clFocusCursor", text);
 }
+
+// The most records one announcement reads: a key's move with what the game
+// played after it by itself.
+constexpr std::size_t kMostMovesSaid = 12;
 
 // Where a pile sits: its own outline, or its bottom card when it has none.
 clRect Home(const clSolitaireRules::clPileFace& face) {
@@ -411,6 +416,11 @@ void clFocusCursor::PositionMaybeChanged() {
     }
     if (now == seen) return;
     const clSeen before = std::exchange(seen, now);
+    // The piles' cards changed: assistive technology reads them afresh.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&view, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
     if (rules == nullptr || rules->HeldCount() > 0) return;
     if (shown) {
         Settle(Faces());
@@ -428,6 +438,8 @@ void clFocusCursor::PositionMaybeChanged() {
     const clHistory& history = rules->History();
     std::size_t first = before.moves;
     if (now.parts != before.parts && first > 0) --first;
+    // A game loaded over this one is not read out move by move.
+    if (now.moves - first > kMostMovesSaid) return;
     QStringList said;
     for (std::size_t i = first; i < now.moves; ++i)
         said << DescribeMove(history.At(i));

@@ -61,6 +61,21 @@ def die_with_parent():
         pass
 
 
+def x_client_connects(number):
+    """Whether an X client can open display `number` (through libxcb, which
+    the game uses too)."""
+    xcb = ctypes.CDLL("libxcb.so.1")
+    xcb.xcb_connect.restype = ctypes.c_void_p
+    xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+    xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+    connection = xcb.xcb_connect((":%d" % number).encode(), None)
+    try:
+        return connection and xcb.xcb_connection_has_error(connection) == 0
+    finally:
+        if connection:
+            xcb.xcb_disconnect(connection)
+
+
 class Session:
     """The processes of one test run, each in its own process group so that
     stopping it stops what it started."""
@@ -90,6 +105,13 @@ class Session:
         self.processes.append(process)
         return process
 
+    def end(self, process):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
     def stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -113,6 +135,8 @@ class Session:
                 pass
 
     def show_logs(self):
+        for process in self.processes:
+            print("%s: %s" % (" ".join(process.args[:2]), process.poll()))
         self.log.flush()
         for name in ("session.log", "game.log"):
             path = os.path.join(self.folder, name)
@@ -122,20 +146,30 @@ class Session:
 
     def start_display(self):
         """Xvfb on a display number no other server holds: numbers are tried
-        from one of this process's own until a server keeps running on one."""
+        from one of this process's own until a server says it is ready on
+        one (it writes the number when it accepts clients)."""
         first = 200 + os.getpid() % 500
         for number in range(first, first + 50):
             if os.path.exists("/tmp/.X%d-lock" % number):
                 continue
-            server = self.start(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"])
-            socket = "/tmp/.X11-unix/X%d" % number
-            try:
-                wait_for("Xvfb on :%d" % number,
-                         lambda: server.poll() is not None or os.path.exists(socket), 20)
-            except Failure:
-                pass
-            if server.poll() is None and os.path.exists(socket):
+            read, write = os.pipe()
+            # -noreset: the server would otherwise start afresh, refusing
+            # clients for a moment, each time its last client leaves (the
+            # accessibility bus's launcher is one that comes and goes).
+            server = self.start(["Xvfb", ":%d" % number, "-displayfd", str(write), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write,))
+            os.close(write)
+            with os.fdopen(read) as pipe:
+                ready = pipe.readline().strip()  # empty when the server ended
+            if ready == str(number) and server.poll() is None:
+                try:
+                    wait_for("a client on :%d" % number, lambda: x_client_connects(number), 10)
+                except Failure:
+                    print("screen_reader_test: Xvfb :%d takes no clients, trying another"
+                          % number)
+                    self.end(server)
+                    continue
                 self.env["DISPLAY"] = ":%d" % number
                 return
         raise Failure("Xvfb did not start")
@@ -162,7 +196,7 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    game, add_player, data = sys.argv[1:]
+    game, add_player, data = (os.path.abspath(arg) for arg in sys.argv[1:])
     launcher = "/usr/libexec/at-spi-bus-launcher"
     missing = [tool for tool in ("Xvfb", "dbus-daemon", "dbus-send") if not shutil.which(tool)]
     if not os.path.exists(launcher):
@@ -191,8 +225,8 @@ def main():
             run_checks(session, pyatspi, game, data)
         except Failure as failure:
             print("screen_reader_test: FAILED: %s" % failure)
-            session.stop()
             session.show_logs()
+            session.stop()
             return 1
         finally:
             session.stop()
@@ -209,7 +243,7 @@ def run_checks(session, pyatspi, game, data):
     env["QARVEL_DATA"] = data
     env["QT_ACCESSIBILITY"] = "1"
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    from gi.repository import Atspi
+    from gi.repository import Atspi, GLib
     desktop = pyatspi.Registry.getDesktop(0)
 
     def start(*args):
@@ -276,6 +310,25 @@ def run_checks(session, pyatspi, game, data):
     # stock, and Enter deals from it. The keys go to the game's window: the
     # pointer is put over it (the display has no window manager to give it
     # the focus).
+    # What a screen reader is told without asking: focus changes and name
+    # changes, as the bus delivers them.
+    events = []
+
+    def heard(event):
+        try:
+            events.append((event.type, event.source.name))
+        except Exception:  # a source gone by the time it is read
+            events.append((event.type, None))
+
+    for kind in ("object:state-changed:focused", "object:property-change:accessible-name"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+    context = GLib.MainContext.default()
+
+    def heard_one(kind, name):
+        while context.iteration(False):
+            pass
+        return any(t.startswith(kind) and n == name for t, n in events)
+
     frame = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME)
     box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height - 60,
@@ -290,18 +343,25 @@ def run_checks(session, pyatspi, game, data):
 
     key("Down")
     wait_for("the cursor's first words", lambda: announcer.name.endswith("Tableau 1"))
+    first = shown["Tableau 1"].getChildAtIndex(0).name
+    wait_for("the focus on Tableau 1's card (heard %s)" % events[-5:],
+             lambda: heard_one("object:state-changed:focused", first))
+    wait_for("the announcement heard as it changed",
+             lambda: heard_one("object:property-change:accessible-name", announcer.name))
     key("Up")
     wait_for("the cursor on the stock", lambda: announcer.name.endswith("Stock"))
     before = announcer.name
     key("Return")
-    # The card dealt is announced as it is read on the waste.
     said = wait_for("the move's announcement (last said: %r)" % before,
                     lambda: announcer.name != before and announcer.name)
-    waste = shown["Waste"]
-    check(waste.childCount > 0, "the waste is empty after the deal (announced %r)" % said)
-    top = waste.getChildAtIndex(waste.childCount - 1).name
-    check(CARD_NAME.match(top) and said.startswith(top + " to Waste"),
-          "announced %r, the waste's top reads %r" % (said, top))
+    # The card dealt is read where it lies: on the waste, or on a foundation
+    # when the game played it up by itself (said after it).
+    dealt = said.split(" to Waste.")[0]
+    check(CARD_NAME.match(dealt), "announced %r" % said)
+    cards = [pile.getChildAtIndex(i).name
+             for name, pile in shown.items() if name == "Waste" or name.startswith("Foundation")
+             for i in range(pile.childCount)]
+    check(dealt in cards, "announced %r, the waste and foundations read %s" % (said, cards))
     print("announced after a keyboard move: %r" % said)
     stop(process)
 
