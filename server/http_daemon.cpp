@@ -1,5 +1,6 @@
 #include "http_daemon.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -47,6 +49,23 @@ std::string AddressKey(const sockaddr_storage& address) {
     return {};
 }
 
+// The client's address as text: an IPv4 address mapped into IPv6 as IPv4.
+std::string AddressText(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = "-";
+    if (address == nullptr) return text;
+    if (address->sa_family == AF_INET) {
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text,
+                    sizeof text);
+    } else if (address->sa_family == AF_INET6) {
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&v6))
+            ::inet_ntop(AF_INET, v6.s6_addr + 12, text, sizeof text);
+        else
+            ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    }
+    return text;
+}
+
 // A Content-Length of at most `limit`.
 bool IsLengthWithin(const char* length, std::size_t limit) {
     const std::string_view text(length);
@@ -58,11 +77,29 @@ bool IsLengthWithin(const char* length, std::size_t limit) {
     return value <= limit;
 }
 
-// A request's body as it arrives; it lives from the first call of the
-// access handler to the library's completion notice.
+// A request from its first line (the library's URI notice) to the
+// library's completion notice: its record for the log and its body as it
+// arrives.
 struct clRequestState {
     std::string body;
+    clRequestRecord record;
+    clClock::time_point start;
+    bool headerIn = false;  // the access handler has been called
 };
+
+// An answer written straight to a socket the library never sees.
+constexpr std::string_view kBusyAnswer =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 20\r\n"
+    "Retry-After: 1\r\nConnection: close\r\n\r\nthe server is busy.\n";
+// A connection turned away is kept a moment after its answer, its input read
+// and dropped: closed at once with a request unread, it would be reset, and
+// the client could lose the answer. Beyond as many as the connections served
+// at a time, it is closed at once.
+constexpr auto kLinger = std::chrono::milliseconds(1000);
+
+// Requests remembered for the rate of so many addresses; beyond them, the
+// addresses whose buckets have filled up again are forgotten.
+constexpr std::size_t kMaxBuckets = 65'536;
 
 }  // namespace
 
@@ -101,8 +138,33 @@ struct clHttpDaemon::clImpl {
     };
     std::deque<clWaiting> waiting;
 
-    clImpl(clHandler handler, std::size_t maxBody, clHttpLimits limits)
-        : handler(std::move(handler)), maxBody(maxBody), limits(limits) {
+    // Connections turned away, until they close or their time is up; only
+    // the acceptor touches them.
+    struct clLingering {
+        int socket;
+        clClock::time_point until;
+    };
+    std::deque<clLingering> lingering;
+
+    // The rate of every address, as a token bucket.
+    struct clBucket {
+        double tokens;
+        clClock::time_point filled;
+    };
+    std::mutex bucketLock;
+    std::unordered_map<std::string, clBucket> buckets;
+
+    clLogger logger;
+    std::atomic<std::uint64_t> requests{0};
+    std::atomic<std::uint64_t> refusedBusy{0};
+    std::atomic<std::uint64_t> refusedRate{0};
+    std::atomic<std::uint64_t> refusedTooLarge{0};
+    std::atomic<std::uint64_t> waitingCount{0};
+
+    clImpl(clHandler handler, std::size_t handlerMaxBody, clHttpLimits limits)
+        : handler(std::move(handler)),
+          maxBody(limits.maxBody > 0 ? std::min(limits.maxBody, handlerMaxBody) : handlerMaxBody),
+          limits(limits) {
         wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     }
     ~clImpl() {
@@ -123,10 +185,16 @@ struct clHttpDaemon::clImpl {
     void Serve(clWaiting connection);
     void CutLate(clClock::time_point now);
     void Forget(int socket);
+    bool TakeToken(const std::string& key);
+    void TurnAway(int socket, const sockaddr_storage& address);
+    void CloseLingering(clClock::time_point now, bool all);
 
     static MHD_Result Answer(void* self, MHD_Connection* connection, const char* url,
                              const char* method, const char* version, const char* upload,
                              std::size_t* uploadSize, void** context);
+    static clRequestState* NewRequest(clImpl& impl, MHD_Connection* connection,
+                                      std::string_view uri);
+    static void* Started(void* self, const char* uri, MHD_Connection* connection);
     static void Completed(void* self, MHD_Connection* connection, void** context,
                           MHD_RequestTerminationCode why);
     static void Notified(void* self, MHD_Connection* connection, void** socketContext,
@@ -142,6 +210,7 @@ MHD_Result Queue(MHD_Connection* connection, const clServerReply& reply, bool cl
     if (reply.status != 204)
         MHD_add_response_header(response, "Content-Type", reply.contentType.c_str());
     if (close) MHD_add_response_header(response, "Connection", "close");
+    if (reply.status == 429) MHD_add_response_header(response, "Retry-After", "1");
     const MHD_Result queued =
         MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
     MHD_destroy_response(response);
@@ -149,30 +218,80 @@ MHD_Result Queue(MHD_Connection* connection, const clServerReply& reply, bool cl
 }
 
 const clServerReply kTooLarge{413, "the request is too large\n", "text/plain"};
+const clServerReply kTooFast{429, "too many requests: try again in a moment\n", "text/plain"};
 
 }  // namespace
+
+clRequestState* clHttpDaemon::clImpl::NewRequest(clImpl& impl, MHD_Connection* connection,
+                                                 std::string_view uri) {
+    // The library holds the state until Completed takes it back.
+    auto* state = std::make_unique<clRequestState>().release();
+    state->start = clClock::now();
+    state->record.time = std::chrono::system_clock::now();
+    // What the log shows of a request the library refuses before its
+    // header is in (431, 400): the path as sent, without its query.
+    state->record.method = "-";
+    state->record.path = uri.substr(0, uri.find('?'));
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    state->record.address = AddressText(info != nullptr ? info->client_addr : nullptr);
+    ++impl.requests;
+    return state;
+}
+
+void* clHttpDaemon::clImpl::Started(void* self, const char* uri, MHD_Connection* connection) {
+    return NewRequest(*static_cast<clImpl*>(self), connection, uri != nullptr ? uri : "");
+}
 
 MHD_Result clHttpDaemon::clImpl::Answer(void* self, MHD_Connection* connection, const char* url,
                                         const char* method, const char*, const char* upload,
                                         std::size_t* uploadSize, void** context) {
     auto& impl = *static_cast<clImpl*>(self);
     auto* state = static_cast<clRequestState*>(*context);
+    const auto answer = [&](const clServerReply& reply, bool close) {
+        state->record.status = reply.status;
+        return Queue(connection, reply, close);
+    };
     if (state == nullptr) {
-        // The header is in. A body larger than any request the game sends
-        // is refused from its announced length, before a byte of it is read.
-        // The library holds it until Completed takes it back.
-        *context = state = std::make_unique<clRequestState>().release();
+        // Not seen by Started: the library gave no URI notice.
+        *context = state = NewRequest(impl, connection, url);
+    }
+    if (!state->headerIn) {
+        // The header is in.
+        state->headerIn = true;
+        state->record.method = method;
+        state->record.path = url;
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        const sockaddr* client = info != nullptr ? info->client_addr : nullptr;
+        if (impl.limits.ratePerSecond > 0) {
+            sockaddr_storage address{};
+            if (client != nullptr) {
+                std::memcpy(
+                    &address, client,
+                    client->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in));
+            }
+            if (!impl.TakeToken(AddressKey(address))) {
+                ++impl.refusedRate;
+                return answer(kTooFast, true);
+            }
+        }
+        // A body larger than any request the game sends is refused from its
+        // announced length, before a byte of it is read.
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                          MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (length != nullptr && !IsLengthWithin(length, impl.maxBody))
-            return Queue(connection, kTooLarge, true);
+        if (length != nullptr && !IsLengthWithin(length, impl.maxBody)) {
+            ++impl.refusedTooLarge;
+            return answer(kTooLarge, true);
+        }
         return MHD_YES;
     }
     if (*uploadSize > 0) {
         // A body without a length is cut off at the same size.
         if (*uploadSize > impl.maxBody - state->body.size()) {
             *uploadSize = 0;
-            return Queue(connection, kTooLarge, true);
+            ++impl.refusedTooLarge;
+            return answer(kTooLarge, true);
         }
         state->body.append(upload, *uploadSize);
         *uploadSize = 0;
@@ -180,16 +299,53 @@ MHD_Result clHttpDaemon::clImpl::Answer(void* self, MHD_Connection* connection, 
     }
     std::string_view verb = method;
     if (verb == MHD_HTTP_METHOD_HEAD) verb = MHD_HTTP_METHOD_GET;
-    return Queue(connection, impl.handler({verb, url, state->body}), false);
+    return answer(impl.handler({verb, url, state->body}), false);
+}
+
+bool clHttpDaemon::clImpl::TakeToken(const std::string& key) {
+    const double rate = limits.ratePerSecond;
+    const double burst = limits.rateBurst > 0 ? limits.rateBurst : 2 * rate;
+    const auto now = clClock::now();
+    const auto level = [&](const clBucket& bucket) {
+        const std::chrono::duration<double> quiet = now - bucket.filled;
+        return std::min(burst, bucket.tokens + quiet.count() * rate);
+    };
+    const std::lock_guard guard(bucketLock);
+    if (buckets.size() >= kMaxBuckets && buckets.find(key) == buckets.end()) {
+        std::erase_if(buckets, [&](const auto& entry) { return level(entry.second) >= burst; });
+        // Every address busy: the oldest memory goes rather than the bound.
+        if (buckets.size() >= kMaxBuckets) buckets.clear();
+    }
+    clBucket& bucket = buckets.try_emplace(key, clBucket{burst, now}).first->second;
+    bucket.tokens = level(bucket);
+    bucket.filled = now;
+    if (bucket.tokens < 1) return false;
+    bucket.tokens -= 1;
+    return true;
 }
 
 void clHttpDaemon::clImpl::Completed(void* self, MHD_Connection* connection, void** context,
                                      MHD_RequestTerminationCode why) {
     const std::unique_ptr<clRequestState> state(static_cast<clRequestState*>(*context));
     *context = nullptr;
+    auto& impl = *static_cast<clImpl*>(self);
+    if (state != nullptr && impl.logger) {
+        // The library's own refusals (431, 400) have their status there.
+        if (state->record.status == 0) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+            if (info != nullptr) state->record.status = static_cast<int>(info->http_status);
+        }
+        // A refusal closes the connection itself; any other answer counts
+        // only once it is sent in full.
+        if (why != MHD_REQUEST_TERMINATED_COMPLETED_OK && state->record.status < 400)
+            state->record.status = 0;
+        state->record.duration =
+            std::chrono::duration_cast<std::chrono::microseconds>(clClock::now() - state->start);
+        impl.logger(state->record);
+    }
     if (why != MHD_REQUEST_TERMINATED_COMPLETED_OK) return;
     // The connection may carry another request: it gets the whole time again.
-    auto& impl = *static_cast<clImpl*>(self);
     const MHD_ConnectionInfo* info =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
     if (info == nullptr) return;
@@ -233,8 +389,9 @@ bool clHttpDaemon::clImpl::StartWorkers() {
             nullptr, &clImpl::Answer, this, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             static_cast<std::size_t>(kMaxHeaderBytes), MHD_OPTION_CONNECTION_LIMIT,
             static_cast<unsigned>(limits.maxConnections), MHD_OPTION_CONNECTION_TIMEOUT,
-            idleSeconds, MHD_OPTION_NOTIFY_COMPLETED, &clImpl::Completed, this,
-            MHD_OPTION_NOTIFY_CONNECTION, &clImpl::Notified, this, MHD_OPTION_END);
+            idleSeconds, MHD_OPTION_URI_LOG_CALLBACK, &clImpl::Started, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &clImpl::Completed, this, MHD_OPTION_NOTIFY_CONNECTION,
+            &clImpl::Notified, this, MHD_OPTION_END);
         if (worker == nullptr) {
             StopWorkers();
             return false;
@@ -308,7 +465,7 @@ bool clHttpDaemon::clImpl::Accept() {
         } else if (waiting.size() < static_cast<std::size_t>(limits.maxConnections)) {
             waiting.push_back(std::move(connection));
         } else {
-            ::close(connection.socket);
+            TurnAway(connection.socket, connection.address);
         }
     }
     return true;
@@ -316,9 +473,11 @@ bool clHttpDaemon::clImpl::Accept() {
 
 void clHttpDaemon::clImpl::CutLate(clClock::time_point now) {
     while (!waiting.empty() && waiting.front().deadline <= now) {
-        ::close(waiting.front().socket);
+        TurnAway(waiting.front().socket, waiting.front().address);
         waiting.pop_front();
     }
+    waitingCount = waiting.size();
+    CloseLingering(now, false);
     // Shutting a socket down makes its worker see the end of the connection
     // and close it, whatever it was waiting for.
     const std::lock_guard guard(lock);
@@ -326,6 +485,43 @@ void clHttpDaemon::clImpl::CutLate(clClock::time_point now) {
         if (connection.cut || connection.deadline > now) continue;
         ::shutdown(socket, SHUT_RDWR);
         connection.cut = true;
+    }
+}
+
+void clHttpDaemon::clImpl::TurnAway(int socket, const sockaddr_storage& address) {
+    ++refusedBusy;
+    [[maybe_unused]] const auto sent =
+        ::send(socket, kBusyAnswer.data(), kBusyAnswer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (lingering.size() < static_cast<std::size_t>(limits.maxConnections) &&
+        ::shutdown(socket, SHUT_WR) == 0) {
+        lingering.push_back({socket, clClock::now() + kLinger});
+    } else {
+        ::close(socket);
+    }
+    if (logger) {
+        clRequestRecord record;
+        record.time = std::chrono::system_clock::now();
+        record.address = AddressText(reinterpret_cast<const sockaddr*>(&address));
+        record.method = "-";
+        record.path = "-";
+        record.status = 503;
+        logger(record);
+    }
+}
+
+void clHttpDaemon::clImpl::CloseLingering(clClock::time_point now, bool all) {
+    char drop[4096];
+    for (auto it = lingering.begin(); it != lingering.end();) {
+        ssize_t got = 0;
+        while ((got = ::recv(it->socket, drop, sizeof drop, MSG_DONTWAIT)) > 0) {
+        }
+        const bool ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        if (all || ended || it->until <= now) {
+            ::close(it->socket);
+            it = lingering.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -384,7 +580,7 @@ bool clHttpDaemon::Listen() {
         const bool paused = acceptPaused;
         acceptPaused = false;
         pollfd waits[2] = {{self.wake, POLLIN, 0}, {self.listener, POLLIN, 0}};
-        bool busy = paused || !self.waiting.empty();
+        bool busy = paused || !self.waiting.empty() || !self.lingering.empty();
         {
             const std::lock_guard guard(self.lock);
             busy = busy || !self.served.empty();
@@ -403,8 +599,26 @@ bool clHttpDaemon::Listen() {
     for (const clImpl::clWaiting& connection : self.waiting)
         ::close(connection.socket);
     self.waiting.clear();
+    self.waitingCount = 0;
+    self.CloseLingering(clClock::now(), true);
     self.running = false;
     return true;
+}
+
+void clHttpDaemon::SetLogger(clLogger logger) {
+    impl->logger = std::move(logger);
+}
+
+clHttpCounts clHttpDaemon::Counts() const {
+    clHttpCounts counts;
+    counts.requests = impl->requests;
+    counts.refusedBusy = impl->refusedBusy;
+    counts.refusedRate = impl->refusedRate;
+    counts.refusedTooLarge = impl->refusedTooLarge;
+    counts.waiting = impl->waitingCount;
+    const std::lock_guard guard(impl->lock);
+    counts.served = impl->served.size();
+    return counts;
 }
 
 bool clHttpDaemon::IsRunning() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,36 @@ struct clHttpLimits {
     // the client spreads its bytes; the connection is closed then. A waiting
     // connection counts its wait in it.
     std::chrono::milliseconds requestTime{10'000};
+    // Requests one address (as above) may start a second on average, and at
+    // once after a quiet spell (a token bucket); a request beyond them gets
+    // 429 before its body is read. 0: no bound, for a server behind a proxy
+    // that bounds the rate itself, where every request comes from the proxy.
+    int ratePerSecond = 0;
+    int rateBurst = 0;  // 0: twice the rate
+    // The largest request body taken, in bytes, when smaller than what the
+    // handler takes (0: what the handler takes).
+    std::size_t maxBody = 0;
+};
+
+// One request, for the log: its client, what it asked and how it was
+// answered.
+struct clRequestRecord {
+    std::chrono::system_clock::time_point time;  // when its header came in
+    std::string address;                         // "127.0.0.1", "::1"
+    std::string method;                          // "-" for a connection turned away
+    std::string path;                            // decoded, without the query
+    int status = 0;                              // 0: the client left before its answer
+    std::chrono::microseconds duration{};        // from its header to its answer's last byte
+};
+
+// What the server has done since it started.
+struct clHttpCounts {
+    std::uint64_t requests = 0;         // requests whose header came in
+    std::uint64_t refusedBusy = 0;      // connections turned away with 503
+    std::uint64_t refusedRate = 0;      // requests turned away with 429
+    std::uint64_t refusedTooLarge = 0;  // requests turned away with 413
+    std::uint64_t served = 0;           // connections being served now
+    std::uint64_t waiting = 0;          // connections waiting for their turn now
 };
 
 // An HTTP/1.1 server on GNU libmicrohttpd: a few threads serve every
@@ -36,6 +67,8 @@ struct clHttpLimits {
 // so is the total, by the limits. A body announced or growing beyond
 // `maxBody` gets 413 and the connection is closed; a header beyond
 // kMaxHeaderBytes (however many lines it takes) gets 431 from the library.
+// A connection beyond every room the limits give gets 503, a request beyond
+// its address's rate 429; both are closed.
 //
 // The handler gets the method, the decoded path without its query and the
 // body, on one of the serving threads; GET also answers HEAD.
@@ -49,6 +82,7 @@ public:
         std::string_view body;
     };
     using clHandler = std::function<clServerReply(const clRequest&)>;
+    using clLogger = std::function<void(const clRequestRecord&)>;
 
     clHttpDaemon(clHandler handler, std::size_t maxBody, clHttpLimits limits);
     ~clHttpDaemon();
@@ -59,6 +93,11 @@ public:
     // listens with as long a queue as the system allows; the port bound, or
     // -1, also for a port another server holds.
     int Bind(const std::string& address, int port);
+    // Called for every request once it is over, and for every connection
+    // turned away, on any of the serving threads; set before Listen.
+    void SetLogger(clLogger logger);
+    clHttpCounts Counts() const;
+
     // Serves until Stop; false when it could not start.
     bool Listen();
     // True once Listen takes connections.

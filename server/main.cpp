@@ -2,14 +2,20 @@
 //
 //   qarvel-score-server --db FILE [--port N] [--bind ADDR] [--max-connections N]
 //                       [--per-address N] [--request-time SECONDS]
+//                       [--rate N] [--burst N] [--max-body BYTES] [--log FILE]
 //                       [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]
 //
 // Keeps its scores in the SQLite database FILE (created when missing) and
 // answers on ADDR (127.0.0.1 unless given) and port N (8080 unless given; 0
 // takes any free port). It serves at most --max-connections connections at
 // a time (256), --per-address of them from one address (16), and gives a
-// request at most --request-time seconds (10). It prints the address it
-// serves once it listens, and stops on SIGINT or SIGTERM.
+// request at most --request-time seconds (10). One address may start --rate
+// requests a second on average (10; 0: no bound) and --burst at once (50);
+// a request body may hold --max-body bytes (65536). Connections beyond these
+// bounds get 503, requests 429 or 413. It logs a line per request to
+// standard error, or to the end of --log FILE (opened again on SIGHUP, for
+// log rotation). It prints the address it serves once it listens, and stops
+// on SIGINT or SIGTERM.
 //
 // Every score must come with the record of its game, which the server
 // replays: at most --max-pace steps a second on average over a round (10),
@@ -31,6 +37,7 @@
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include "request_log.h"
 #include "score_server.h"
 #include "score_store.h"
 
@@ -39,6 +46,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: qarvel-score-server --db FILE [--port N] [--bind ADDR] [--max-connections N]\n"
     "                           [--per-address N] [--request-time SECONDS]\n"
+    "                           [--rate N] [--burst N] [--max-body BYTES] [--log FILE]\n"
     "                           [--max-pace MOVES] [--max-record BYTES] [--accept-unverified]\n";
 
 int Refuse(std::string_view why) {
@@ -56,10 +64,10 @@ std::optional<int> Number(const std::string& text, long low, long high) {
     return static_cast<int>(number);
 }
 
-// Room for the descriptors of every connection served or waiting, and a
-// few more; false when the system does not allow as many.
+// Room for the descriptors of every connection served, waiting or being
+// turned away, and a few more; false when the system does not allow as many.
 bool MakeRoomForDescriptors(int maxConnections) {
-    const auto wanted = static_cast<rlim_t>(maxConnections) * 2 + 64;
+    const auto wanted = static_cast<rlim_t>(maxConnections) * 3 + 64;
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
     if (limit.rlim_cur >= wanted) return true;
@@ -74,7 +82,11 @@ int main(int argc, char** argv) {
     std::string database;
     std::string address = "127.0.0.1";
     int port = 8080;
+    std::string logPath;
     clHttpLimits limits;
+    limits.ratePerSecond = 10;
+    limits.rateBurst = 50;
+    limits.maxBody = clScoreServer::kMaxRequestBody;
     clScoreChecks checks;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -108,6 +120,24 @@ int main(int argc, char** argv) {
             const auto number = Number(value, 1, 3600);
             if (!number) return Refuse("--request-time takes 1 to 3600 seconds: " + value);
             limits.requestTime = std::chrono::seconds(*number);
+        } else if (option == "--rate") {
+            const auto number = Number(value, 0, 1'000'000);
+            if (!number) return Refuse("--rate takes 0 to 1000000 requests a second: " + value);
+            limits.ratePerSecond = *number;
+        } else if (option == "--burst") {
+            const auto number = Number(value, 1, 1'000'000);
+            if (!number) return Refuse("--burst takes 1 to 1000000 requests: " + value);
+            limits.rateBurst = *number;
+        } else if (option == "--max-body") {
+            const auto number =
+                Number(value, 1024, static_cast<long>(clScoreServer::kMaxRequestBody));
+            if (!number) {
+                return Refuse("--max-body takes 1024 to " +
+                              std::to_string(clScoreServer::kMaxRequestBody) + " bytes: " + value);
+            }
+            limits.maxBody = static_cast<std::size_t>(*number);
+        } else if (option == "--log") {
+            logPath = value;
         } else if (option == "--max-pace") {
             const auto number = Number(value, 1, 1000);
             if (!number) return Refuse("--max-pace takes 1 to 1000 moves a second: " + value);
@@ -138,7 +168,19 @@ int main(int argc, char** argv) {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    // A log on a pipe whose reader has gone fails its writes instead of
+    // ending the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    clRequestLog log;
+    std::string logError;
+    if (!log.Open(logPath, logError)) {
+        std::cerr << "qarvel-score-server: cannot open the log " << logPath << ": " << logError
+                  << "\n";
+        return 1;
+    }
 
     clScoreStore store;
     std::string error;
@@ -147,6 +189,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     clScoreServer server(store, limits, checks);
+    server.SetLogger([&log](const clRequestRecord& record) { log.Write(record); });
     const int bound = server.Bind(address, port);
     if (bound < 0) {
         std::cerr << "qarvel-score-server: cannot listen on " << address << " port " << port
@@ -156,9 +199,13 @@ int main(int argc, char** argv) {
     std::cout << "qarvel-score-server: listening on http://" << address << ":" << bound << "/"
               << std::endl;
 
-    std::thread stopper([&server, signals] {
+    std::thread stopper([&server, &log, signals] {
         int signal = 0;
-        sigwait(&signals, &signal);
+        while (sigwait(&signals, &signal) == 0 && signal == SIGHUP) {
+            std::string why;
+            if (!log.Reopen(why))
+                std::cerr << "qarvel-score-server: cannot reopen the log: " << why << "\n";
+        }
         server.Stop();
     });
     const bool served = server.Listen();

@@ -88,24 +88,42 @@ std::string Html(std::string_view text) {
     return out;
 }
 
+// A spade on baize, for the browser's tab, written into the page so that the
+// browser asks for no icon file.
+constexpr std::string_view kIcon =
+    "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 32 32'%3E"
+    "%3Crect width='32' height='32' rx='7' fill='%230f5a3c'/%3E%3Ctext x='16' y='24' "
+    "font-size='22' text-anchor='middle' fill='white'%3E%E2%99%A0%3C/text%3E%3C/svg%3E";
+
+// The head, the green bar with the way back to every game, and the start
+// of the page's content.
 std::string PageStart(std::string_view title) {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-           Html(title) +
-           "</title>\n<style>body{font-family:sans-serif;margin:2em;max-width:60em}"
-           "table{border-collapse:collapse}td,th{padding:.2em .8em;border-bottom:1px solid #ccc;"
-           "text-align:left}td.n{text-align:right}</style>\n</head>\n<body>\n";
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<title>" +
+           Html(title) + "</title>\n<link rel=\"icon\" href=\"" + std::string(kIcon) +
+           "\">\n<style>\n" + std::string(PageStyle()) +
+           "</style>\n</head>\n<body>\n<header class=\"top\"><div class=\"top-in\">"
+           "<a class=\"brand\" href=\"/index.html\"><span class=\"suits\" aria-hidden=\"true\">"
+           "\u2660<span class=\"r\">\u2665</span>\u2663<span class=\"r\">\u2666</span></span>"
+           "Qarvel High Scores</a>\n<nav><a href=\"/index.html\">All games</a> "
+           "<a href=\"/app/index.html\">Qarvel on the Web</a></nav></div></header>\n<main>\n";
 }
 
 constexpr std::string_view kPageEnd =
-    "<p><a href=\"/index.html\">All games</a> &middot; <a href=\"/app/index.html\">Qarvel on the "
-    "Web</a></p>\n</body>\n</html>\n";
+    "</main>\n<footer>Qarvel, arcade solitaire. Every ranked score was replayed move by move "
+    "before it counted.</footer>\n</body>\n</html>\n";
 
 clServerReply HtmlPage(std::string body) {
     return {200, std::move(body), "text/html; charset=utf-8"};
 }
 
 clServerReply NotFound() {
-    return {404, PageStart("Not found") + "<h1>Not found</h1>\n" + std::string(kPageEnd),
+    return {404,
+            PageStart("Not found") +
+                "<h1>Not found</h1>\n<p class=\"lead\">There is no such page here. Every game's "
+                "scores are on <a href=\"/index.html\">the list of all games</a>.</p>\n" +
+                std::string(kPageEnd),
             "text/html; charset=utf-8"};
 }
 
@@ -118,21 +136,33 @@ std::string DateOf(std::int64_t seconds) {
     return text;
 }
 
-// `unverified` marks every row's score as unverified.
+// `unverified` marks every row's score as unverified. The round column is
+// the one a narrow screen leaves out.
 std::string ScoreTable(const std::vector<clStoredScore>& rows, bool unverified = false) {
-    if (rows.empty()) return "<p>No scores yet.</p>\n";
-    std::string html =
-        "<table>\n<tr><th>Rank</th><th>Name</th><th>Location</th><th>Score</th><th>Round</th>"
-        "<th>Date</th></tr>\n";
+    if (rows.empty()) return "<p class=\"empty\">No scores yet.</p>\n";
+    std::string html = std::string("<div class=\"scroll\"><table class=\"scores") +
+                       (unverified ? " unverified" : "") +
+                       "\">\n<thead><tr><th scope=\"col\" class=\"n\">Rank</th>"
+                       "<th scope=\"col\">Name</th><th scope=\"col\">Location</th>"
+                       "<th scope=\"col\" class=\"n\">Score</th>"
+                       "<th scope=\"col\" class=\"n o\">Round</th><th scope=\"col\">Date</th>"
+                       "</tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const clStoredScore& row = rows[i];
-        html += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td>" + Html(row.name) +
-                "</td><td>" + Html(row.location) + "</td><td class=\"n\">" +
-                std::to_string(row.score) + (unverified ? " (unverified)" : "") +
-                "</td><td class=\"n\">" + std::to_string(row.round) + "</td><td>" +
-                DateOf(row.submitted) + "</td></tr>\n";
+        html += "<tr><td class=\"n\"><span class=\"rank\">" + std::to_string(i + 1) +
+                "</span></td><td>" + Html(row.name) + "</td><td>" + Html(row.location) +
+                "</td><td class=\"n\">" + std::to_string(row.score) +
+                (unverified ? " (unverified)" : "") + "</td><td class=\"n o\">" +
+                std::to_string(row.round) + "</td><td class=\"d\">" + DateOf(row.submitted) +
+                "</td></tr>\n";
     }
-    return html + "</table>\n";
+    return html + "</tbody>\n</table></div>\n";
+}
+
+// A card of the page: a heading, a line on what it holds, and its content.
+std::string Section(std::string_view heading, std::string_view about, std::string_view content) {
+    return "<section class=\"card\">\n<h2>" + Html(heading) + "</h2>\n<p>" + Html(about) +
+           "</p>\n" + std::string(content) + "</section>\n";
 }
 
 }  // namespace
@@ -232,25 +262,51 @@ clServerReply clScoreServer::List(std::string_view requestBody) {
 }
 
 clServerReply clScoreServer::StartPage() {
-    std::string html = PageStart("Qarvel High Scores") +
-                       "<h1>Qarvel High Scores</h1>\n<table>\n"
-                       "<tr><th>Game</th><th>Scores</th><th>Daily challenge</th></tr>\n";
-    for (const clCatalogueRow& row : Catalogue()) {
-        const auto count = store.CountScores(row.displayName);
-        html += "<tr><td><a href=\"/topscores/scores/qarvel/" + Html(row.key) + ".html\">" +
-                Html(row.displayName) + "</a></td><td class=\"n\">" +
-                (count ? std::to_string(*count) : std::string("?")) +
-                "</td><td><a href=\"/topscores/daily/" + Html(row.key) +
-                ".html\">today</a></td></tr>\n";
+    std::string html =
+        PageStart("Qarvel High Scores") +
+        "<h1>Qarvel High Scores</h1>\n<p class=\"lead\">The best and the latest scores of every "
+        "game, and each game's daily challenge, where everyone plays the same deals.</p>\n"
+        "<div class=\"grid\">\n";
+    // The games by category, in the chooser's order; a game of a category
+    // the list does not name comes last, under Other games.
+    const auto named = [](std::string_view category) {
+        return std::find(kCategoryNames.begin(), kCategoryNames.end(), category) !=
+               kCategoryNames.end();
+    };
+    std::vector<std::string_view> categories(kCategoryNames.begin(), kCategoryNames.end());
+    categories.push_back({});
+    for (std::string_view category : categories) {
+        std::string rows;
+        for (const clCatalogueRow& row : Catalogue()) {
+            if (category.empty() ? named(row.category) : row.category != category) continue;
+            const auto count = store.CountScores(row.displayName);
+            rows += "<tr><td><a href=\"/topscores/scores/qarvel/" + Html(row.key) + ".html\">" +
+                    Html(row.displayName) + "</a></td><td class=\"n" + (count == 0 ? " zero" : "") +
+                    "\">" + (count ? std::to_string(*count) : std::string("?")) +
+                    "</td><td class=\"n\"><a class=\"daily-link\" href=\"/topscores/daily/" +
+                    Html(row.key) + ".html\">Today</a></td></tr>\n";
+        }
+        if (rows.empty()) continue;
+        const std::string heading =
+            category.empty() ? std::string("Other Games") : std::string(category) + "s";
+        html += "<section class=\"card\">\n<h2>" + Html(heading) +
+                "</h2>\n<table class=\"games\">\n<thead><tr><th scope=\"col\">Game</th>"
+                "<th scope=\"col\" class=\"n\">Scores</th>"
+                "<th scope=\"col\" class=\"n\">Daily</th></tr></thead>\n<tbody>\n" +
+                rows + "</tbody>\n</table>\n</section>\n";
     }
-    return HtmlPage(html + "</table>\n" + std::string(kPageEnd));
+    return HtmlPage(html + "</div>\n" + std::string(kPageEnd));
 }
 
 clServerReply clScoreServer::ScorePage(std::string_view key) {
     const clCatalogueRow* row = nullptr;
+    bool hasDaily = false;
     for (std::span<const clCatalogueRow> rows : {Catalogue(), HiddenVariants()}) {
-        for (const clCatalogueRow& candidate : rows)
-            if (candidate.key == key) row = &candidate;
+        for (const clCatalogueRow& candidate : rows) {
+            if (candidate.key != key) continue;
+            row = &candidate;
+            hasDaily = rows.data() == Catalogue().data();
+        }
     }
     if (row == nullptr) return NotFound();
     const auto top = store.TopScores(row->displayName, 100);
@@ -259,16 +315,22 @@ clServerReply clScoreServer::ScorePage(std::string_view key) {
     if (!top || !recent || !unverified)
         return {500, "the scores could not be read\n", "text/plain"};
     const std::string title = std::string(row->displayName) + " High Scores";
-    std::string html = PageStart(title) + "<h1>" + Html(title) + "</h1>\n<h2>Best scores</h2>\n" +
-                       "<p>Every score here was replayed move by move and verified.</p>\n" +
-                       ScoreTable(*top) + "<h2>Recent scores</h2>\n" + "<p>The best of the last " +
-                       std::to_string(clScoreStore::kRecentScores) + " scores sent.</p>\n" +
-                       ScoreTable(*recent);
+    std::string html = PageStart(title) + "<h1>" + Html(title) + "</h1>\n";
+    if (hasDaily) {
+        html += "<p class=\"lead\">Everyone plays the same deals in <a href=\"/topscores/daily/" +
+                Html(row->key) + ".html\">today's daily challenge</a>.</p>\n";
+    }
+    html += Section("Best scores", "Every score here was replayed move by move and verified.",
+                    ScoreTable(*top)) +
+            Section("Recent scores",
+                    "The best of the last " + std::to_string(clScoreStore::kRecentScores) +
+                        " scores sent.",
+                    ScoreTable(*recent));
     if (!unverified->empty()) {
-        html +=
-            "<h2>Unverified scores</h2>\n<p>Sent without the record of their game, so "
-            "nobody could check them; they rank nowhere.</p>\n" +
-            ScoreTable(*unverified, true);
+        html += Section("Unverified scores",
+                        "Sent without the record of their game, so nobody could check them; "
+                        "they rank nowhere.",
+                        ScoreTable(*unverified, true));
     }
     return HtmlPage(html + std::string(kPageEnd));
 }
@@ -285,26 +347,36 @@ clServerReply clScoreServer::DailyPage(std::string_view key,
     const auto scores = store.DailyScores(row->displayName, dayName, 100);
     const auto days = store.DailyDays(row->displayName, 30);
     if (!scores || !days) return {500, "the scores could not be read\n", "text/plain"};
-    const std::string title = std::string(row->displayName) + " Daily Challenge, " + dayName +
-                              (*day == today ? " (today)" : "");
-    std::string html = PageStart(title) + "<h1>" + Html(title) + "</h1>\n" +
-                       "<p>Everyone plays the same deals of the day (UTC); a player's first "
-                       "verified game of the day counts.</p>\n" +
-                       ScoreTable(*scores);
-    html += "<h2>Other days</h2>\n<ul>\n<li><a href=\"/topscores/daily/" + Html(row->key) +
-            ".html\">Today</a></li>\n";
-    for (const std::string& other : *days) {
-        if (other == dayName) continue;
-        html += "<li><a href=\"/topscores/daily/" + Html(row->key) + "/" + Html(other) +
-                ".html\">" + Html(other) + "</a></li>\n";
+    const std::string heading = std::string(row->displayName) + " Daily Challenge";
+    const std::string when = dayName + (*day == today ? " (today)" : "");
+    std::string html = PageStart(heading + ", " + when) + "<h1>" + Html(heading) + "</h1>\n" +
+                       "<p class=\"lead\">" + Html(when) +
+                       ". Everyone plays the same deals of the day (UTC); a player's first "
+                       "verified game of the day counts. See <a href=\"/topscores/scores/qarvel/" +
+                       Html(row->key) + ".html\">all " + Html(row->displayName) +
+                       " scores</a>.</p>\n" +
+                       Section("Scores of the day", "Ranked by score, the earlier first on a tie.",
+                               ScoreTable(*scores));
+    std::string links = "<ul class=\"days\">\n";
+    if (*day != today) {
+        links += "<li><a href=\"/topscores/daily/" + Html(row->key) + ".html\">Today</a></li>\n";
     }
-    return HtmlPage(html + "</ul>\n" + std::string(kPageEnd));
+    for (const std::string& other : *days) {
+        if (other == dayName || other == FormatDay(today)) continue;
+        links += "<li><a href=\"/topscores/daily/" + Html(row->key) + "/" + Html(other) +
+                 ".html\">" + Html(other) + "</a></li>\n";
+    }
+    links += "</ul>\n";
+    if (links != "<ul class=\"days\">\n</ul>\n")
+        html += Section("Other days", "The days before, as far as anyone played them.", links);
+    return HtmlPage(html + std::string(kPageEnd));
 }
 
 clServerReply clScoreServer::SitePage(std::string_view key) {
     for (const clSitePage& page : SitePages()) {
         if (page.key == key)
-            return HtmlPage(PageStart("Qarvel") + std::string(page.html) + std::string(kPageEnd));
+            return HtmlPage(PageStart("Qarvel") + "<section class=\"card site\">\n" +
+                            std::string(page.html) + "</section>\n" + std::string(kPageEnd));
     }
     return NotFound();
 }
@@ -340,10 +412,15 @@ std::optional<std::pair<std::string_view, std::string_view>> DailyPath(std::stri
 
 clServerReply clScoreServer::Route(const clHttpDaemon::clRequest& request) {
     if (request.method == "POST") {
-        if (request.path == "/topscores/qarvel/submit.php") return Submit(request.body);
+        if (request.path == "/topscores/qarvel/submit.php") {
+            clServerReply reply = Submit(request.body);
+            CountSubmission(reply);
+            return reply;
+        }
         if (request.path == "/topscores/qarvel/list.php") return List(request.body);
     } else if (request.method == "GET") {
         if (request.path == "/" || request.path == "/index.html") return StartPage();
+        if (request.path == "/health") return Health();
         if (const auto key = PageKey(request.path, "/topscores/scores/qarvel/"))
             return ScorePage(*key);
         if (const auto key = PageKey(request.path, "/app/")) return SitePage(*key);
@@ -369,4 +446,45 @@ bool clScoreServer::IsRunning() const {
 
 void clScoreServer::Stop() {
     http.Stop();
+}
+
+void clScoreServer::SetLogger(clHttpDaemon::clLogger logger) {
+    http.SetLogger(std::move(logger));
+}
+
+void clScoreServer::CountSubmission(const clServerReply& reply) {
+    if (reply.status != 200) {
+        ++submissionsRefused;
+        return;
+    }
+    ++submissionsAccepted;
+    // A rank line and a verdict line for every score.
+    const auto lines =
+        static_cast<std::size_t>(std::count(reply.body.begin(), reply.body.end(), '\n'));
+    const auto verdicts = ParseVerdicts(reply.body, lines / 2);
+    if (!verdicts) return;
+    for (const clScoreVerdict& verdict : *verdicts)
+        ++(verdict.kind == clScoreVerdict::clKind::Refused ? scoresRefused : scoresStored);
+}
+
+clServerReply clScoreServer::Health() {
+    const clHttpCounts counts = http.Counts();
+    const auto uptime = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - started);
+    const auto field = [](std::string_view name, std::uint64_t value, bool last = false) {
+        return "  \"" + std::string(name) + "\": " + std::to_string(value) + (last ? "\n" : ",\n");
+    };
+    std::string body = "{\n";
+    body += field("uptime_seconds", static_cast<std::uint64_t>(uptime.count()));
+    body += field("requests", counts.requests);
+    body += field("open_connections", counts.served + counts.waiting);
+    body += field("waiting_connections", counts.waiting);
+    body += field("submissions_accepted", submissionsAccepted);
+    body += field("submissions_refused", submissionsRefused);
+    body += field("scores_stored", scoresStored);
+    body += field("scores_refused", scoresRefused);
+    body += field("refused_busy", counts.refusedBusy);
+    body += field("refused_rate", counts.refusedRate);
+    body += field("refused_too_large", counts.refusedTooLarge, true);
+    return {200, body + "}\n", "application/json"};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,6 +79,9 @@ public:
     clServerReply DailyPage(std::string_view key, std::optional<std::string_view> day);
     // GET "/app/<key>.html": the web site's pages the game's menus open.
     clServerReply SitePage(std::string_view key);
+    // GET "/health": what the server has done since it started, as one JSON
+    // object of counts (see the README).
+    clServerReply Health();
 
     // Any request on HTTP: the answer of its handler, or 404.
     clServerReply Route(const clHttpDaemon::clRequest& request);
@@ -93,6 +98,8 @@ public:
     // Ends Listen within moments whatever the clients do; a Stop before
     // Listen makes it return at once.
     void Stop();
+    // Called for every request on HTTP once it is over; set before Listen.
+    void SetLogger(clHttpDaemon::clLogger logger);
 
 private:
     // The verdict on one score of a submission; for a verified score of a
@@ -100,7 +107,15 @@ private:
     clScoreVerdict Check(const clSubmittedScore& score, const std::string& record,
                          std::string& day) const;
 
+    // Counts a submission's answer for Health.
+    void CountSubmission(const clServerReply& reply);
+
     clScoreStore& store;
     clScoreChecks checks;
     clHttpDaemon http;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::atomic<std::uint64_t> submissionsAccepted{0};
+    std::atomic<std::uint64_t> submissionsRefused{0};
+    std::atomic<std::uint64_t> scoresStored{0};
+    std::atomic<std::uint64_t> scoresRefused{0};
 };

@@ -11,3 +11,6 @@ struct clSitePage {
 };
 
 std::span<const clSitePage> SitePages();
+
+// The style sheet of the score server's own pages, from server/pages.css.
+std::string_view PageStyle();

@@ -14,6 +14,8 @@
 #include "online/web_pages.h"
 #include "player/statistics.h"
 #include "toolkit/messages.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ clDailyRankingDialog::clDailyRankingDialog(const clScoreServices& services, std:
       score(score),
       counted(counted),
       fetch(std::move(fetch)) {
-    setWindowTitle(QStringLiteral("Daily Challenge"));
+    setWindowTitle(Tr("Daily", "Daily Challenge"));
     PaintDialog(this, kDarkGreen, kWhite);
     const clDialogUnits units(font());
     const QFont bold = ControlFont(font());
@@ -54,8 +56,9 @@ clDailyRankingDialog::clDailyRankingDialog(const clScoreServices& services, std:
     outer->setContentsMargins(units.X(kMarginUnits), units.Y(kMarginUnits), units.X(kMarginUnits),
                               units.Y(kMarginUnits));
     headerText =
-        new QLabel(QStringLiteral("Today's ranking: %1, %2 (UTC)")
-                       .arg(QString::fromStdString(this->gameName), QString::fromStdString(day)),
+        new QLabel(Tr("Daily", "Today's ranking: %1, %2 (UTC)")
+                       .arg(QString::fromStdString(TranslateStored("Game", this->gameName)),
+                            QString::fromStdString(day)),
                    this);
     headerText->setFont(bold);
     headerText->setWordWrap(true);
@@ -64,8 +67,8 @@ clDailyRankingDialog::clDailyRankingDialog(const clScoreServices& services, std:
     list = new QTableWidget(this);
     SetUpReportList(list);
     list->setColumnCount(2);
-    list->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Rank")));
-    list->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Score")));
+    list->setHorizontalHeaderItem(0, new QTableWidgetItem(Tr("Daily", "Rank")));
+    list->setHorizontalHeaderItem(1, new QTableWidgetItem(Tr("Daily", "Score")));
     list->setMinimumHeight(units.Y(kListHeightUnits));
     list->setFont(bold);
     outer->addWidget(list, 1);
@@ -76,11 +79,11 @@ clDailyRankingDialog::clDailyRankingDialog(const clScoreServices& services, std:
     outer->addWidget(resultText);
 
     auto* buttons = new QHBoxLayout;
-    retryButton = new QPushButton(QStringLiteral("Retry"), this);
+    retryButton = new QPushButton(Tr("Daily", "Retry"), this);
     retryButton->setAutoDefault(false);
-    viewButton = new QPushButton(QStringLiteral("View Daily Page"), this);
+    viewButton = new QPushButton(Tr("Daily", "View Daily Page"), this);
     viewButton->setAutoDefault(false);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(Tr("Daily", "OK"), this);
     okButton->setDefault(true);
     for (QPushButton* button : {retryButton, viewButton, okButton}) {
         button->setFont(bold);
@@ -103,12 +106,13 @@ void clDailyRankingDialog::Retrieve() {
     const std::optional<std::vector<std::int32_t>> scores = fetch ? fetch(cancelled) : std::nullopt;
     if (!scores) {
         Fill({});
-        resultText->setText(
-            cancelled ? QStringLiteral("The ranking was not retrieved: you cancelled it. Press "
-                                       "Retry to ask the server again.")
-                      : QStringLiteral("Unable to retrieve today's ranking: the score server "
-                                       "could not be reached or gave no usable answer. Check "
-                                       "your connection, then press Retry."));
+        resultText->setText(cancelled ? Tr("Daily",
+                                           "The ranking was not retrieved: you cancelled it. Press "
+                                           "Retry to ask the server again.")
+                                      : Tr("Daily",
+                                           "Unable to retrieve today's ranking: the score server "
+                                           "could not be reached or gave no usable answer. Check "
+                                           "your connection, then press Retry."));
         retryButton->show();
         FitSize();
         return;
@@ -119,24 +123,24 @@ void clDailyRankingDialog::Retrieve() {
     const std::string of = std::to_string(scores->size() + (ownRow < 0 ? 1 : 0));
     QString text;
     if (!counted) {
-        text = QStringLiteral(
-                   "This game was practice: its score %1 is not in the ranking. It "
-                   "would rank %2 of %3.")
+        text = Tr("Daily",
+                  "This game was practice: its score %1 is not in the ranking. It "
+                  "would rank %2 of %3.")
                    .arg(score)
                    .arg(QString::fromStdString(place), QString::fromStdString(of));
     } else if (ownRow >= 0) {
-        text = QStringLiteral("Your score %1 is %2 of %3 today.")
+        text = Tr("Daily", "Your score %1 is %2 of %3 today.")
                    .arg(score)
                    .arg(QString::fromStdString(clStatistics::Ordinal(ownRow + 1)),
                         QString::number(scores->size()));
     } else {
-        text = QStringLiteral(
-                   "Your score %1 is not in today's ranking: it was not submitted, "
-                   "or the server did not verify it. It would rank %2 of %3.")
+        text = Tr("Daily",
+                  "Your score %1 is not in today's ranking: it was not submitted, "
+                  "or the server did not verify it. It would rank %2 of %3.")
                    .arg(score)
                    .arg(QString::fromStdString(place), QString::fromStdString(of));
     }
-    if (scores->empty()) text = QStringLiteral("No scores yet today. ") + text;
+    if (scores->empty()) text = Tr("Daily", "No scores yet today. ") + text;
     resultText->setText(text);
     FitSize();
 }

@@ -14,6 +14,7 @@
 #include "online/web_pages.h"
 #include "player/settings.h"
 #include "player/statistics.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -36,23 +37,23 @@ clGameOverDialog::clGameOverDialog(const clScoreServices& services, clStatistics
       practice(practiceGame || services.settings.Flag(clFlag::Practice)),
       inProgress(clStatistics::MakeInterrupted(score, round, services.clock)),
       shower(services.table) {
-    setWindowTitle(QStringLiteral("Game Over"));
+    setWindowTitle(Tr("Rounds", "Game Over"));
     PaintDialog(this, kDarkBlue, kYellow);
 
-    messageText = new QLabel(QStringLiteral("Sorry!\nYou did not reach the required score."), this);
+    messageText = new QLabel(Tr("Rounds", "Sorry!\nYou did not reach the required score."), this);
     scoreText = new QLabel(this);
     TextColumn()->addWidget(messageText);
     TextColumn()->addWidget(scoreText);
-    newButton = new QPushButton(QStringLiteral("New"), this);
+    newButton = new QPushButton(Tr("Rounds", "New"), this);
     newButton->setDefault(true);
-    exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton = new QPushButton(Tr("Rounds", "Exit"), this);
     exitButton->setAutoDefault(false);
     ButtonRow()->addWidget(newButton);
     ButtonRow()->addWidget(exitButton);
     connect(newButton, &QPushButton::clicked, this, [this] { done(kNew); });
     connect(exitButton, &QPushButton::clicked, this, [this] { done(kExit); });
 
-    submitButton = new QPushButton(QStringLiteral("Submit High Score Data"), OnlineGroup());
+    submitButton = new QPushButton(Tr("Rounds", "Submit High Score Data"), OnlineGroup());
     BuildSubmitPart({submitButton});
     connect(submitButton, &QPushButton::clicked, this, [this] { SubmitScore(); });
     connect(ViewButton(), &QPushButton::clicked, this,
@@ -68,7 +69,7 @@ clGameOverDialog::clGameOverDialog(const clScoreServices& services, clStatistics
     const std::string rank =
         practice ? statistics.RankText(inProgress) : statistics.LatestRankText();
     scoreText->setText(
-        QStringLiteral("Final score: %1\nRank: %2").arg(score).arg(QString::fromStdString(rank)));
+        Tr("Rounds", "Final score: %1\nRank: %2").arg(score).arg(QString::fromStdString(rank)));
     FinishLayout();
 }
 
@@ -78,10 +79,10 @@ void clGameOverDialog::UpdateSubmitButtons() {
 
 void clGameOverDialog::MarkPlayedWithHints() {
     playedWithHints = true;
-    submitButton->setText(QStringLiteral("Played with Hints: Not Submitted"));
-    submitButton->setToolTip(
-        QStringLiteral("A game played with hints is kept in your statistics but never "
-                       "submitted online."));
+    submitButton->setText(Tr("Rounds", "Played with Hints: Not Submitted"));
+    submitButton->setToolTip(Tr("Rounds",
+                                "A game played with hints is kept in your statistics but never "
+                                "submitted online."));
     UpdateSubmitButtons();
     FitSize();
 }

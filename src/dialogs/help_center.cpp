@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "toolkit/qt_translate.h"
+
 namespace {
 
 QRect RectOf(const clRect& rect) {
@@ -18,9 +20,9 @@ clHelpCenter::clHelpCenter(QWidget* parent, QImage picture, bool showAtStart, cl
       picture(std::move(picture)),
       open(std::move(open)),
       showBox(new QCheckBox(this)),
-      playButton(new QPushButton(QStringLiteral("Play"), this)) {
+      playButton(new QPushButton(Tr("Help", "Play"), this)) {
     using namespace clInterfaceLayout;
-    setWindowTitle(QStringLiteral("Qarvel Help Center"));
+    setWindowTitle(Tr("Help", "Qarvel Help Center"));
     setFixedSize(kHelpWidth, kHelpHeight);
     setMouseTracking(true);
     // The box's caption is part of the picture; it still has its name for

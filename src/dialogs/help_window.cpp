@@ -21,6 +21,7 @@
 
 #include "dialogs/dialog_base.h"
 #include "toolkit/file.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ bool IsReadablePage(const QUrl& url) {
 
 QString MissingText(const QUrl& page) {
     const QFileInfo file(page.toLocalFile());
-    return QStringLiteral(
-               "The help page \"%1\" could not be found or read in %2.\n\nThe installation "
-               "of Qarvel may be damaged; installing it again restores the help.")
+    return Tr("Help",
+              "The help page \"%1\" could not be found or read in %2.\n\nThe installation "
+              "of Qarvel may be damaged; installing it again restores the help.")
         .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
@@ -88,18 +89,21 @@ clHelpWindow::clHelpWindow(QWidget* owner, const QString& folder, clOpener openE
                              const char* caption, const char* tip, QKeyCombination key) {
         const QIcon picture =
             QIcon::fromTheme(QString::fromLatin1(themeIcon), style()->standardIcon(icon));
-        QAction* action = tools->addAction(picture, QString::fromLatin1(caption));
+        QAction* action = tools->addAction(picture, Tr("Help", caption));
         action->setShortcut(key);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
-            QString::fromLatin1(tip), action->shortcut().toString(QKeySequence::NativeText)));
+            Tr("Help", tip), action->shortcut().toString(QKeySequence::NativeText)));
         return action;
     };
-    back = command("go-previous", QStyle::SP_ArrowBack, "Back", "Back to the page read before",
-                   Qt::ALT | Qt::Key_Left);
-    forward = command("go-next", QStyle::SP_ArrowForward, "Forward",
-                      "Forward to the next page again", Qt::ALT | Qt::Key_Right);
-    QAction* contents = command("help-contents", QStyle::SP_FileDialogDetailedView, "Contents",
-                                "The contents: how to play Qarvel", Qt::ALT | Qt::Key_Home);
+    back =
+        command("go-previous", QStyle::SP_ArrowBack, QT_TRANSLATE_NOOP("Help", "Back"),
+                QT_TRANSLATE_NOOP("Help", "Back to the page read before"), Qt::ALT | Qt::Key_Left);
+    forward = command("go-next", QStyle::SP_ArrowForward, QT_TRANSLATE_NOOP("Help", "Forward"),
+                      QT_TRANSLATE_NOOP("Help", "Forward to the next page again"),
+                      Qt::ALT | Qt::Key_Right);
+    QAction* contents = command(
+        "help-contents", QStyle::SP_FileDialogDetailedView, QT_TRANSLATE_NOOP("Help", "Contents"),
+        QT_TRANSLATE_NOOP("Help", "The contents: how to play Qarvel"), Qt::ALT | Qt::Key_Home);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, browser, &QTextBrowser::backward);

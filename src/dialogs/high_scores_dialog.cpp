@@ -15,6 +15,8 @@
 #include "online/web_pages.h"
 #include "player/settings.h"
 #include "toolkit/messages.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -31,12 +33,12 @@ struct clColumn {
 };
 
 constexpr clColumn kColumns[] = {
-    {"Game", 120, clHighScoreColumn::Game},
-    {"Score", 90, clHighScoreColumn::Score},
-    {"Round", 45, clHighScoreColumn::Round},
-    {"Overall Rank", 90, clHighScoreColumn::OverallRank},
-    {"Recent Rank", 90, clHighScoreColumn::RecentRank},
-    {"Date Played", 120, clHighScoreColumn::DatePlayed},
+    {QT_TRANSLATE_NOOP("Scores", "Game"), 120, clHighScoreColumn::Game},
+    {QT_TRANSLATE_NOOP("Scores", "Score"), 90, clHighScoreColumn::Score},
+    {QT_TRANSLATE_NOOP("Scores", "Round"), 45, clHighScoreColumn::Round},
+    {QT_TRANSLATE_NOOP("Scores", "Overall Rank"), 90, clHighScoreColumn::OverallRank},
+    {QT_TRANSLATE_NOOP("Scores", "Recent Rank"), 90, clHighScoreColumn::RecentRank},
+    {QT_TRANSLATE_NOOP("Scores", "Date Played"), 120, clHighScoreColumn::DatePlayed},
 };
 
 QTableWidgetItem* Item(const QString& text) {
@@ -47,7 +49,7 @@ QTableWidgetItem* Item(const QString& text) {
 
 clHighScoresDialog::clHighScoresDialog(const clScoreServices& services, QWidget* parent)
     : QDialog(parent), services(services), dateTime(services.settings.Flag(clFlag::DateTime)) {
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(Tr("Scores", "High Scores"));
     PaintDialog(this, kDarkRed, kWhite);
     const clDialogUnits units(font());
 
@@ -61,7 +63,7 @@ clHighScoresDialog::clHighScoresDialog(const clScoreServices& services, QWidget*
     const int columns = dateTime ? 6 : 5;
     list->setColumnCount(columns);
     for (int i = 0; i < columns; ++i) {
-        list->setHorizontalHeaderItem(i, Item(QString::fromLatin1(kColumns[i].header)));
+        list->setHorizontalHeaderItem(i, Item(Tr("Scores", kColumns[i].header)));
     }
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { SortBy(column); });
@@ -71,11 +73,11 @@ clHighScoresDialog::clHighScoresDialog(const clScoreServices& services, QWidget*
     identity = std::make_unique<clIdentityFields>(services.settings, grid, 0);
     identity->OnChange([this] { UpdateSubmitButton(); });
     grid->setColumnStretch(1, 1);
-    viewButton = new QPushButton(QStringLiteral("View High Scores"), this);
+    viewButton = new QPushButton(Tr("Scores", "View High Scores"), this);
     viewButton->setAutoDefault(false);
-    submitButton = new QPushButton(QStringLiteral("Submit High Score Data"), this);
+    submitButton = new QPushButton(Tr("Scores", "Submit High Score Data"), this);
     submitButton->setAutoDefault(false);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(Tr("Scores", "OK"), this);
     okButton->setDefault(true);
     grid->addWidget(viewButton, 0, 2);
     grid->addWidget(submitButton, 1, 2);
@@ -109,7 +111,8 @@ void clHighScoresDialog::Fill() {
     for (int i = 0; i < list->rowCount(); ++i) {
         const clHighScoreRow& row = rows[static_cast<std::size_t>(i)];
         const clScoreRanks& ranks = row.entry.ranks;
-        list->setItem(i, 0, Item(QString::fromStdString(row.entry.gameName)));
+        list->setItem(i, 0,
+                      Item(QString::fromStdString(TranslateStored("Game", row.entry.gameName))));
         list->setItem(i, 1, Item(QString::number(row.entry.score)));
         list->setItem(i, 2, Item(QString::number(row.entry.round)));
         if (ranked) {

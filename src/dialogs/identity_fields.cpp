@@ -6,6 +6,7 @@
 
 #include "online/score_actions.h"
 #include "player/settings.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ std::string TextOf(const QLineEdit* field) {
 }  // namespace
 
 clIdentityFields::clIdentityFields(const clSettings& settings, QGridLayout* grid, int firstRow)
-    : name(AddField(grid, firstRow, QStringLiteral("Enter your name:"),
-                    settings.Text(clText::Name))),
-      location(AddField(grid, firstRow + 1, QStringLiteral("Enter your city, state, and country:"),
+    : name(AddField(grid, firstRow, Tr("Scores", "Enter your name:"), settings.Text(clText::Name))),
+      location(AddField(grid, firstRow + 1, Tr("Scores", "Enter your city, state, and country:"),
                         settings.Text(clText::Location))),
-      email(AddField(grid, firstRow + 2, QStringLiteral("Enter your email address:"),
+      email(AddField(grid, firstRow + 2, Tr("Scores", "Enter your email address:"),
                      settings.Text(clText::Email))) {}
 
 clOnlineIdentity clIdentityFields::Fields() const {

@@ -19,6 +19,8 @@
 #include "dialogs/options_sheet.h"
 #include "dialogs/small_dialogs.h"
 #include "player/settings.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -45,16 +47,16 @@ QStringList PictureFiles(const std::filesystem::path& folder) {
 
 clBackgroundPage::clBackgroundPage(clOptionsSheet& sheet, clOptionsHost& host)
     : clPage(sheet, host),
-      modeButtons{new QRadioButton(QStringLiteral("Solid Color"), this),
-                  new QRadioButton(QStringLiteral("Stretched Image"), this),
-                  new QRadioButton(QStringLiteral("Tiled Image"), this)},
-      useGlobal(new QCheckBox(QStringLiteral("Use Global Background"), this)),
+      modeButtons{new QRadioButton(Tr("Options", "Solid Color"), this),
+                  new QRadioButton(Tr("Options", "Stretched Image"), this),
+                  new QRadioButton(Tr("Options", "Tiled Image"), this)},
+      useGlobal(new QCheckBox(Tr("Options", "Use Global Background"), this)),
       globalTitle(
-          new QLabel(QStringLiteral("Set Background for All Games (Global Background)"), this)),
-      colourButton(new QPushButton(QStringLiteral("Color"), this)),
+          new QLabel(Tr("Options", "Set Background for All Games (Global Background)"), this)),
+      colourButton(new QPushButton(Tr("Options", "Color"), this)),
       swatch(new QLabel(this)),
       images(new QComboBox(this)),
-      browseButton(new QPushButton(QStringLiteral("Browse"), this)),
+      browseButton(new QPushButton(Tr("Options", "Browse"), this)),
       allGamesButton(new QPushButton(this)) {
     swatch->setFixedSize(48, 24);
     swatch->setAutoFillBackground(true);
@@ -65,7 +67,7 @@ clBackgroundPage::clBackgroundPage(clOptionsSheet& sheet, clOptionsHost& host)
     grid->addWidget(swatch, 0, 2);
     grid->addWidget(modeButtons[1], 1, 0);
     grid->addWidget(modeButtons[2], 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Image:"), this), 3, 0);
+    grid->addWidget(new QLabel(Tr("Options", "Image:"), this), 3, 0);
     grid->addWidget(images, 3, 1, 1, 2);
     grid->addWidget(browseButton, 3, 3);
     auto* layout = new QVBoxLayout(this);
@@ -116,8 +118,8 @@ void clBackgroundPage::OnInit() {
     useGlobal->setVisible(!chooser);
     globalTitle->setVisible(chooser);
     allGamesButton->setText(
-        chooser ? QStringLiteral("Set All Games to Global Background")
-                : QStringLiteral("Change Background for All Games (Global Background)"));
+        chooser ? Tr("Options", "Set All Games to Global Background")
+                : Tr("Options", "Change Background for All Games (Global Background)"));
     // A game that uses the global background shows the global choice under its box.
     const clBackgroundChoice& shown = edited.mode == clMode::Global ? global : edited;
     colour = shown.colour;
@@ -222,8 +224,8 @@ clPlayersPage::clPlayersPage(clOptionsSheet& sheet, clOptionsHost& host)
       locationEdit(new QLineEdit(this)),
       emailEdit(new QLineEdit(this)),
       timeoutEdit(new QLineEdit(this)),
-      addButton(new QPushButton(QStringLiteral("Add"), this)),
-      deleteButton(new QPushButton(QStringLiteral("Delete"), this)) {
+      addButton(new QPushButton(Tr("Options", "Add"), this)),
+      deleteButton(new QPushButton(Tr("Options", "Delete"), this)) {
     for (QLineEdit* edit : {nameEdit, locationEdit, emailEdit}) {
         edit->setMaxLength(static_cast<int>(clSettings::kNameLength));
         connect(edit, &QLineEdit::textEdited, this, [this] { OnChange(); });
@@ -239,10 +241,10 @@ clPlayersPage::clPlayersPage(clOptionsSheet& sheet, clOptionsHost& host)
     top->addWidget(list);
     top->addLayout(buttons);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), nameEdit);
-    form->addRow(QStringLiteral("City, state, and country:"), locationEdit);
-    form->addRow(QStringLiteral("Email address:"), emailEdit);
-    form->addRow(QStringLiteral("Timeout:"), timeoutEdit);
+    form->addRow(Tr("Options", "Name:"), nameEdit);
+    form->addRow(Tr("Options", "City, state, and country:"), locationEdit);
+    form->addRow(Tr("Options", "Email address:"), emailEdit);
+    form->addRow(Tr("Options", "Timeout:"), timeoutEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(form);
@@ -319,7 +321,10 @@ void clPlayersPage::Add() {
     const auto name = host.AskNewPlayer(this);
     if (!name) return;
     if (!host.AddPlayer(*name)) {
-        host.ShowMessage(this, "\"" + *name + "\" cannot be used as a player name.", "Add Player");
+        host.ShowMessage(
+            this,
+            FormatText(Translate("Options", "\"%1\" cannot be used as a player name."), {*name}),
+            Translate("Options", "Add Player"));
         return;
     }
     sheet.ReloadPages();
@@ -331,9 +336,12 @@ void clPlayersPage::Add() {
 void clPlayersPage::Delete() {
     const std::string selected = Selected();
     if (selected.empty() || selected == host.Settings().Player()) return;
-    clPromptDialog question(this, "Are you sure that you want to delete '" + selected + "'?",
-                            "Delete Player", host.Settings().Flag(clFlag::Sounds),
-                            "Also delete the statistics and saved games of '" + selected + "'");
+    clPromptDialog question(
+        this,
+        FormatText(Translate("Options", "Are you sure that you want to delete '%1'?"), {selected}),
+        Translate("Options", "Delete Player"), host.Settings().Flag(clFlag::Sounds),
+        FormatText(Translate("Options", "Also delete the statistics and saved games of '%1'"),
+                   {selected}));
     if (!host.RunDialog(question)) return;
     host.DeletePlayer(selected,
                       question.OptionChosen() ? clPlayerFiles::Remove : clPlayerFiles::Keep);

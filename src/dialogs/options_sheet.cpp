@@ -19,20 +19,22 @@
 #include "graphics/card_set_info.h"
 #include "graphics/display.h"
 #include "player/settings.h"
+#include "toolkit/qt_language.h"
+#include "toolkit/qt_translate.h"
 
 clOptionsSheet::clOptionsSheet(clOptionsHost& host, QWidget* parent)
     : QDialog(parent), tabs(new QTabWidget(this)) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(Tr("Options", "Options"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     general = new clOptionsPage(*this, host);
     graphics = new clGraphicsPage(*this, host);
     background = new clBackgroundPage(*this, host);
     players = new clPlayersPage(*this, host);
     pages = {general, graphics, background, players};
-    tabs->addTab(general, QStringLiteral("General"));
-    tabs->addTab(graphics, QStringLiteral("Graphics"));
-    tabs->addTab(background, QStringLiteral("Background"));
-    tabs->addTab(players, QStringLiteral("Players"));
+    tabs->addTab(general, Tr("Options", "General"));
+    tabs->addTab(graphics, Tr("Options", "Graphics"));
+    tabs->addTab(background, Tr("Options", "Background"));
+    tabs->addTab(players, Tr("Options", "Players"));
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
@@ -113,16 +115,16 @@ struct clBoxText {
 };
 
 constexpr clBoxText kGeneralBoxes[] = {
-    {clFlag::Autosave, "Save games automatically"},
-    {clFlag::Prompt, "Prompt before resigning"},
-    {clFlag::ScoreButton, "Show 'Take Score' button"},
-    {clFlag::Toolbar, "Display game tool bar"},
-    {clFlag::DateTime, "Display date/time in statistics"},
-    {clFlag::Keyboard, "Display keyboard shortcuts"},
-    {clFlag::AutoPause, "Pause game when losing focus"},
-    {clFlag::AutoScroll, "Enable automatic scrolling"},
-    {clFlag::TaskbarIcon, "Minimize window to taskbar icon"},
-    {clFlag::Sounds, "Play game sounds"},
+    {clFlag::Autosave, QT_TRANSLATE_NOOP("Options", "Save games automatically")},
+    {clFlag::Prompt, QT_TRANSLATE_NOOP("Options", "Prompt before resigning")},
+    {clFlag::ScoreButton, QT_TRANSLATE_NOOP("Options", "Show 'Take Score' button")},
+    {clFlag::Toolbar, QT_TRANSLATE_NOOP("Options", "Display game tool bar")},
+    {clFlag::DateTime, QT_TRANSLATE_NOOP("Options", "Display date/time in statistics")},
+    {clFlag::Keyboard, QT_TRANSLATE_NOOP("Options", "Display keyboard shortcuts")},
+    {clFlag::AutoPause, QT_TRANSLATE_NOOP("Options", "Pause game when losing focus")},
+    {clFlag::AutoScroll, QT_TRANSLATE_NOOP("Options", "Enable automatic scrolling")},
+    {clFlag::TaskbarIcon, QT_TRANSLATE_NOOP("Options", "Minimize window to taskbar icon")},
+    {clFlag::Sounds, QT_TRANSLATE_NOOP("Options", "Play game sounds")},
 };
 
 // A count as typed: anything that is not a whole number from 0 to the
@@ -137,25 +139,46 @@ std::int32_t TypedCount(const QLineEdit* edit) {
 }  // namespace
 
 clOptionsPage::clOptionsPage(clOptionsSheet& sheet, clOptionsHost& host)
-    : clPage(sheet, host), played(new QLineEdit(this)), recent(new QLineEdit(this)) {
+    : clPage(sheet, host),
+      played(new QLineEdit(this)),
+      recent(new QLineEdit(this)),
+      language(new QComboBox(this)) {
     auto* layout = new QVBoxLayout(this);
     for (const clBoxText& row : kGeneralBoxes) {
-        auto* box = new QCheckBox(QString::fromLatin1(row.text), this);
+        auto* box = new QCheckBox(Tr("Options", row.text), this);
         boxes.push_back({row.flag, box});
         layout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [this] { OnChange(); });
     }
-    auto* counts = new QGroupBox(QStringLiteral("Preferred game count:"), this);
+    auto* counts = new QGroupBox(Tr("Options", "Preferred game count:"), this);
     auto* form = new QFormLayout(counts);
-    form->addRow(QStringLiteral("Most Played"), played);
-    form->addRow(QStringLiteral("Most Recent"), recent);
+    form->addRow(Tr("Options", "Most Played"), played);
+    form->addRow(Tr("Options", "Most Recent"), recent);
     for (QLineEdit* edit : {played, recent}) {
         edit->setMaxLength(10);
         FitToDigits(edit);
         connect(edit, &QLineEdit::textChanged, this, [this] { OnChange(); });
     }
     layout->addWidget(counts);
+    // The language: the desktop's, English, or a shipped translation, each
+    // named in its own language.
+    language->addItem(Tr("Options", "As the desktop"), QString());
+    language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const clLanguage& shipped : ShippedLanguages())
+        language->addItem(QString::fromUtf8(shipped.name), QString::fromLatin1(shipped.code));
+    auto* languageForm = new QFormLayout;
+    languageForm->addRow(Tr("Options", "Language:"), language);
+    auto* languageNote =
+        new QLabel(Tr("Options", "A new language shows when Qarvel starts again."), this);
+    languageNote->setWordWrap(true);
+    languageForm->addRow(languageNote);
+    layout->addLayout(languageForm);
+    connect(language, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
     layout->addStretch();
+}
+
+std::string clOptionsPage::ChosenLanguage() const {
+    return language->currentData().toString().toStdString();
 }
 
 QCheckBox* clOptionsPage::Box(clFlag flag) const {
@@ -175,12 +198,16 @@ void clOptionsPage::OnInit() {
         const QSignalBlocker quiet(edit);
         edit->setText(QString::number(settings.Number(number)));
     }
+    const QSignalBlocker quiet(language);
+    language->setCurrentIndex(
+        std::max(0, language->findData(QString::fromStdString(settings.Language()))));
 }
 
 void clOptionsPage::OnChange() {
     const clSettings& settings = host.Settings();
     bool changed = TypedCount(played) != settings.Number(clNumber::Played) ||
-                   TypedCount(recent) != settings.Number(clNumber::Recent);
+                   TypedCount(recent) != settings.Number(clNumber::Recent) ||
+                   ChosenLanguage() != settings.Language();
     for (const clBox& row : boxes)
         changed = changed || row.box->isChecked() != settings.Flag(row.flag);
     MarkChanged(changed);
@@ -193,6 +220,7 @@ bool clOptionsPage::OnApply() {
         settings.SetFlag(row.flag, row.box->isChecked());
     settings.SetNumber(clNumber::Played, TypedCount(played));
     settings.SetNumber(clNumber::Recent, TypedCount(recent));
+    if (ChosenLanguage() != settings.Language()) settings.SetLanguage(ChosenLanguage());
     // Shown again as stored: a count typed wrongly reads 0.
     OnInit();
     host.RefreshInterface();
@@ -205,12 +233,12 @@ clGraphicsPage::clGraphicsPage(clOptionsSheet& sheet, clOptionsHost& host)
     : clPage(sheet, host),
       cardSets(new QComboBox(this)),
       cardSizes(new QComboBox(this)),
-      animation(new QCheckBox(QStringLiteral("Animate automatic card movements"), this)) {
+      animation(new QCheckBox(Tr("Options", "Animate automatic card movements"), this)) {
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Card Set:"), cardSets);
-    form->addRow(QStringLiteral("Card Size:"), cardSizes);
-    auto* selectBack = new QPushButton(QStringLiteral("Select Card Back..."), this);
-    auto* download = new QPushButton(QStringLiteral("Download Additional Card Sets"), this);
+    form->addRow(Tr("Options", "Card Set:"), cardSets);
+    form->addRow(Tr("Options", "Card Size:"), cardSizes);
+    auto* selectBack = new QPushButton(Tr("Options", "Select Card Back..."), this);
+    auto* download = new QPushButton(Tr("Options", "Download Additional Card Sets"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(animation);
@@ -237,10 +265,13 @@ void clGraphicsPage::OnInit() {
         cardSets->addItem(QString::fromStdString(catalogue.Entry(i).ShownDescription()));
     cardSets->setCurrentIndex(catalogue.Find(options.cardSet).value_or(-1));
     cardSizes->clear();
-    for (const char* size : {"automatic", "huge", "large", "medium", "small", "tiny"})
-        cardSizes->addItem(QString::fromLatin1(size));
+    for (const char* size :
+         {QT_TRANSLATE_NOOP("Options", "automatic"), QT_TRANSLATE_NOOP("Options", "huge"),
+          QT_TRANSLATE_NOOP("Options", "large"), QT_TRANSLATE_NOOP("Options", "medium"),
+          QT_TRANSLATE_NOOP("Options", "small"), QT_TRANSLATE_NOOP("Options", "tiny")})
+        cardSizes->addItem(Tr("Options", size));
     if (minSize != maxSize) {
-        cardSizes->addItem(QStringLiteral("custom"));
+        cardSizes->addItem(Tr("Options", "custom"));
         cardSizes->setCurrentIndex(kCustomItem);
     } else {
         cardSizes->setCurrentIndex(minSize);

@@ -53,8 +53,12 @@ public:
     QCheckBox* Box(clFlag flag) const;
     QLineEdit* MostPlayed() const { return played; }
     QLineEdit* MostRecent() const { return recent; }
+    // "Language:": the desktop's (empty data) or a language's code.
+    QComboBox* Language() const { return language; }
 
 private:
+    std::string ChosenLanguage() const;
+
     struct clBox {
         clFlag flag;
         QCheckBox* box;
@@ -62,6 +66,7 @@ private:
     std::vector<clBox> boxes;
     QLineEdit* played;
     QLineEdit* recent;
+    QComboBox* language;
 };
 
 // "Graphics": the card set, the card size, animation and the card backs.

@@ -12,6 +12,7 @@
 #include "online/online_scores.h"
 #include "online/web_pages.h"
 #include "player/statistics.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -31,24 +32,24 @@ clRoundOverDialog::clRoundOverDialog(const clScoreServices& services, clStatisti
       onlineScores(onlineScores),
       inProgress(clStatistics::MakeInterrupted(score, round, services.clock)),
       shower(services.table) {
-    setWindowTitle(QStringLiteral("Round Over"));
+    setWindowTitle(Tr("Rounds", "Round Over"));
     PaintDialog(this, kDarkGreen, kWhite);
 
-    messageText = new QLabel(
-        QStringLiteral("Congratulations!\nYou have qualified for the next round."), this);
+    messageText =
+        new QLabel(Tr("Rounds", "Congratulations!\nYou have qualified for the next round."), this);
     scoreText = new QLabel(this);
     TextColumn()->addWidget(messageText);
     TextColumn()->addWidget(scoreText);
-    continueButton = new QPushButton(QStringLiteral("Continue"), this);
+    continueButton = new QPushButton(Tr("Rounds", "Continue"), this);
     continueButton->setDefault(true);
-    exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton = new QPushButton(Tr("Rounds", "Exit"), this);
     exitButton->setAutoDefault(false);
     ButtonRow()->addWidget(continueButton);
     ButtonRow()->addWidget(exitButton);
     connect(continueButton, &QPushButton::clicked, this, [this] { done(kContinue); });
     connect(exitButton, &QPushButton::clicked, this, [this] { done(kExit); });
 
-    retrieveButton = new QPushButton(QStringLiteral("Retrieve Score Data"), OnlineGroup());
+    retrieveButton = new QPushButton(Tr("Rounds", "Retrieve Score Data"), OnlineGroup());
     lastUpdate = new QLabel(OnlineGroup());
     BuildRankPart({retrieveButton, ViewButton()}, lastUpdate);
     connect(retrieveButton, &QPushButton::clicked, this, [this] { Retrieve(); });
@@ -61,7 +62,7 @@ clRoundOverDialog::clRoundOverDialog(const clScoreServices& services, clStatisti
     // The game goes on: it shows where its score so far ranks.
     ScoreTable()->SetRows(statistics.HighScoreRows(&inProgress));
     FillSummaryList(SummaryList(), statistics.SummaryLines());
-    scoreText->setText(QStringLiteral("Current score: %1\nCurrent rank: %2")
+    scoreText->setText(Tr("Rounds", "Current score: %1\nCurrent rank: %2")
                            .arg(score)
                            .arg(QString::fromStdString(statistics.RankText(inProgress))));
     ShowRanks();

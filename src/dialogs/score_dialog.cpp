@@ -13,6 +13,7 @@
 #include "dialogs/identity_fields.h"
 #include "dialogs/score_table.h"
 #include "player/settings.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -58,14 +59,14 @@ clScoreDialog::clScoreDialog(const clScoreServices& services, int heightUnits, Q
 
     // The lower part, which shows while online, with its margins.
     lower = new QWidget(this);
-    onlineGroup = new QGroupBox(QStringLiteral("Online High Scores"), lower);
+    onlineGroup = new QGroupBox(Tr("Scores", "Online High Scores"), lower);
     onlineGrid = new QGridLayout(onlineGroup);
     auto* lowerColumn = new QVBoxLayout(lower);
     lowerColumn->setContentsMargins(marginX, 0, marginX, marginY);
     lowerColumn->addWidget(onlineGroup);
     outer->addWidget(lower, 1);
 
-    onlineButton = new QPushButton(QStringLiteral("Offline"), this);
+    onlineButton = new QPushButton(Tr("Scores", "Offline"), this);
     onlineButton->setAutoDefault(false);
     connect(onlineButton, &QPushButton::clicked, this, [this] {
         if (online) {
@@ -74,10 +75,10 @@ clScoreDialog::clScoreDialog(const clScoreServices& services, int heightUnits, Q
             GoOnline();
         }
     });
-    viewButton = new QPushButton(QStringLiteral("View High Scores"), onlineGroup);
+    viewButton = new QPushButton(Tr("Scores", "View High Scores"), onlineGroup);
     viewButton->setAutoDefault(false);
-    overallRank = new QLabel(QStringLiteral("Overall rank:"), onlineGroup);
-    recentRank = new QLabel(QStringLiteral("Recent rank:"), onlineGroup);
+    overallRank = new QLabel(Tr("Scores", "Overall rank:"), onlineGroup);
+    recentRank = new QLabel(Tr("Scores", "Recent rank:"), onlineGroup);
     refusal = new QLabel(onlineGroup);
     refusal->setWordWrap(true);
     refusal->setMinimumHeight(2 * QFontMetrics(ControlFont(font())).lineSpacing());
@@ -165,7 +166,7 @@ void clScoreDialog::UseControlFont(const std::vector<QWidget*>& controls) {
 void clScoreDialog::GoOffline() {
     online = false;
     lower->hide();
-    onlineButton->setText(QStringLiteral("Online"));
+    onlineButton->setText(Tr("Scores", "Online"));
     services.settings.SetFlag(clFlag::Online, false);
     FitSize();
 }
@@ -180,7 +181,7 @@ void clScoreDialog::GoOnline() {
         refusal->setVisible(submitted && refused);
     }
     lower->show();
-    onlineButton->setText(QStringLiteral("Offline"));
+    onlineButton->setText(Tr("Scores", "Offline"));
     services.settings.SetFlag(clFlag::Online, true);
     FitSize();
 }

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "toolkit/date_format.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -178,15 +179,14 @@ void clScoreTable::Fill() {
         auto* rank = new QTableWidgetItem(ScoreIcon(row.icon), QString::number(row.rank));
         setItem(i, 0, rank);
         // A game played with hints says so beside its score.
-        auto* score = new QTableWidgetItem(row.hinted ? QStringLiteral("%1 (hints)").arg(row.score)
+        auto* score = new QTableWidgetItem(row.hinted ? Tr("Scores", "%1 (hints)").arg(row.score)
                                                       : QString::number(row.score));
-        if (row.hinted)
-            score->setToolTip(QStringLiteral("Played with hints: not submitted online"));
+        if (row.hinted) score->setToolTip(Tr("Scores", "Played with hints: not submitted online"));
         setItem(i, 1, score);
         setItem(i, 2, new QTableWidgetItem(QString::number(row.round)));
         if (dateTime) {
             const QString date =
-                row.inProgress ? QStringLiteral("[in progress]") : DateText(format, row.when);
+                row.inProgress ? Tr("Scores", "[in progress]") : DateText(format, row.when);
             setItem(i, 3, new QTableWidgetItem(date));
         }
     }

@@ -11,6 +11,7 @@
 #include "dialogs/qt_picture.h"
 #include "graphics/card_set_info.h"
 #include "graphics/display.h"
+#include "toolkit/qt_translate.h"
 
 int FirstVisibleBack(int selected, int count) {
     if (selected < kVisibleBacks) return 0;
@@ -78,7 +79,7 @@ clSelectBack::clSelectBack(QWidget* parent, clDisplay& display, clDisplayOptions
       sets(new QComboBox(this)),
       strip(new clBackStrip(this)),
       scrollBar(new QScrollBar(Qt::Horizontal, this)) {
-    setWindowTitle(QStringLiteral("Select Card Back"));
+    setWindowTitle(Tr("Dialogs", "Select Card Back"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "graphics/display.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ clPromptDialog::clPromptDialog(QWidget* parent, const std::string& text, const s
     message->setWordWrap(true);
     message->setMinimumWidth(280);
     auto* buttons = new QDialogButtonBox(this);
-    yesButton = buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::AcceptRole);
-    noButton = buttons->addButton(QStringLiteral("No"), QDialogButtonBox::RejectRole);
+    yesButton = buttons->addButton(Tr("Dialogs", "Yes"), QDialogButtonBox::AcceptRole);
+    noButton = buttons->addButton(Tr("Dialogs", "No"), QDialogButtonBox::RejectRole);
     yesButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -118,7 +120,8 @@ bool clNameDialog::OnOK() {
 }
 
 std::optional<std::string> clFirstPlayerPrompt::AskPlayerName(std::string_view suggestion) {
-    clNameDialog dialog(over, "Qarvel", clNameDialog::kFirstStartText, std::string(suggestion));
+    clNameDialog dialog(over, "Qarvel", TranslateStored("Dialogs", clNameDialog::kFirstStartText),
+                        std::string(suggestion));
     // The splash stays above other windows; the question must not go behind it.
     if (over) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (!dialog.DoModal()) return std::nullopt;
@@ -130,17 +133,17 @@ bool clCustomSizeDialog::lastChoiceNative = true;
 clCustomSizeDialog::clCustomSizeDialog(QWidget* parent, const clCardSetInfo* cardSet,
                                        clPictureSize current)
     : clDialog(parent),
-      nativeButton(new QRadioButton(QStringLiteral("Native size:"), this)),
-      customButton(new QRadioButton(QStringLiteral("Custom size:"), this)),
+      nativeButton(new QRadioButton(Tr("Dialogs", "Native size:"), this)),
+      customButton(new QRadioButton(Tr("Dialogs", "Custom size:"), this)),
       sets(new QComboBox(this)),
       widthBox(new QSpinBox(this)),
       heightBox(new QSpinBox(this)),
       current(current) {
-    setWindowTitle(QStringLiteral("Custom Card Size"));
+    setWindowTitle(Tr("Dialogs", "Custom Card Size"));
     if (cardSet) {
         const std::vector<clPictureSize>& sizes = cardSet->CardSizes();
         for (std::size_t k = 0; k < sizes.size(); ++k) {
-            sets->addItem(QStringLiteral("Set #%1: %2 x %3")
+            sets->addItem(Tr("Dialogs", "Set #%1: %2 x %3")
                               .arg(k + 1)
                               .arg(sizes[k].width)
                               .arg(sizes[k].height));
@@ -153,9 +156,9 @@ clCustomSizeDialog::clCustomSizeDialog(QWidget* parent, const clCardSetInfo* car
     grid->addWidget(nativeButton, 0, 0);
     grid->addWidget(sets, 0, 1, 1, 3);
     grid->addWidget(customButton, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Width:"), this), 1, 1);
+    grid->addWidget(new QLabel(Tr("Dialogs", "Width:"), this), 1, 1);
     grid->addWidget(widthBox, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Height:"), this), 2, 1);
+    grid->addWidget(new QLabel(Tr("Dialogs", "Height:"), this), 2, 1);
     grid->addWidget(heightBox, 2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -192,12 +195,13 @@ bool clCustomSizeDialog::OnOK() {
 clSolitaireDialog::clSolitaireDialog(QWidget* parent, const std::string& gameName, bool favorite,
                                      bool offersAutoPlay, bool autoPlay)
     : clDialog(parent),
-      favoriteBox(new QCheckBox(QStringLiteral("Include in Favorites"), this)),
-      autoPlayBox(new QCheckBox(QStringLiteral("Enable AutoPlay"), this)),
+      favoriteBox(new QCheckBox(Tr("Dialogs", "Include in Favorites"), this)),
+      autoPlayBox(new QCheckBox(Tr("Dialogs", "Enable AutoPlay"), this)),
       favorite(favorite),
       offersAutoPlay(offersAutoPlay),
       autoPlay(autoPlay) {
-    setWindowTitle(gameName.empty() ? QStringLiteral("Solitaire") : FromUtf8(gameName));
+    setWindowTitle(gameName.empty() ? Tr("Dialogs", "Solitaire")
+                                    : FromUtf8(TranslateStored("Game", gameName)));
     autoPlayBox->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(favoriteBox);

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_base.h"
 #include "graphics/card_set_info.h"
 #include "toolkit/name_prompt.h"
+#include "toolkit/translation.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,8 +51,11 @@ public:
     static constexpr int kMaxLength = 64;
     // The first start's dialog and "Add Player".
     static constexpr const char* kFirstStartText =
-        "Please enter a player name.  Settings, statistics, and games are saved for each player.";
-    static constexpr const char* kAddPlayerText = "Please enter a player name.";
+        TranslateLater("Dialogs",
+                       "Please enter a player name.  Settings, statistics, and games "
+                       "are saved for each player.");
+    static constexpr const char* kAddPlayerText =
+        TranslateLater("Dialogs", "Please enter a player name.");
 
     clNameDialog(QWidget* parent, const std::string& caption, const std::string& prompt,
                  const std::string& text);

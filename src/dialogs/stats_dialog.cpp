@@ -12,13 +12,11 @@
 #include "online/web_pages.h"
 #include "player/settings.h"
 #include "player/statistics.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
-constexpr const char* kClearQuestion = "Are you sure you want to clear the statistics?";
-constexpr const char* kClearDailyQuestion =
-    "Are you sure you want to clear the daily challenge statistics?";
-constexpr const char* kClearCaption = "Clear Statistics";
 // How many of the best results "Submit Top Scores" sends at most.
 constexpr std::int32_t kTopScores = 3;
 
@@ -35,25 +33,26 @@ clStatsDialog::clStatsDialog(const clScoreServices& services, clStatistics& stat
     daily = std::make_unique<clStatistics>(services.settings, services.folders, services.clock);
     daily->LoadLog(DailyLogKey(this->key), "", false);
     sections = new QTabBar(this);
-    sections->addTab(QStringLiteral("Games"));
-    sections->addTab(QStringLiteral("Daily Challenge"));
+    sections->addTab(Tr("Statistics", "Games"));
+    sections->addTab(Tr("Statistics", "Daily Challenge"));
     sections->setExpanding(false);
     sections->setDrawBase(false);
     TextColumn()->addWidget(sections);
     connect(sections, &QTabBar::currentChanged, this, [this] { Fill(); });
-    setWindowTitle(QStringLiteral("Statistics for %1").arg(QString::fromStdString(this->gameName)));
+    setWindowTitle(Tr("Statistics", "Statistics for %1")
+                       .arg(QString::fromStdString(TranslateStored("Game", this->gameName))));
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(Tr("Statistics", "OK"), this);
     okButton->setDefault(true);
-    clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    clearButton = new QPushButton(Tr("Statistics", "Clear"), this);
     clearButton->setAutoDefault(false);
     ButtonRow()->addWidget(okButton);
     ButtonRow()->addWidget(clearButton);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(clearButton, &QPushButton::clicked, this, [this] { Clear(); });
 
-    submitBestButton = new QPushButton(QStringLiteral("Submit Highest Score"), OnlineGroup());
-    submitTopButton = new QPushButton(QStringLiteral("Submit Top Scores"), OnlineGroup());
+    submitBestButton = new QPushButton(Tr("Statistics", "Submit Highest Score"), OnlineGroup());
+    submitTopButton = new QPushButton(Tr("Statistics", "Submit Top Scores"), OnlineGroup());
     BuildSubmitPart({submitBestButton, submitTopButton});
     connect(submitBestButton, &QPushButton::clicked, this, [this] { SubmitBest(1); });
     connect(submitTopButton, &QPushButton::clicked, this, [this] { SubmitBest(kTopScores); });
@@ -80,7 +79,12 @@ void clStatsDialog::Fill() {
 }
 
 void clStatsDialog::Clear() {
-    if (!services.askYesNo(IsDailyShown() ? kClearDailyQuestion : kClearQuestion, kClearCaption))
+    if (!services.askYesNo(
+            IsDailyShown()
+                ? Translate("Statistics",
+                            "Are you sure you want to clear the daily challenge statistics?")
+                : Translate("Statistics", "Are you sure you want to clear the statistics?"),
+            Translate("Statistics", "Clear Statistics")))
         return;
     Shown().ClearStatistics();
     Fill();
@@ -96,7 +100,7 @@ void clStatsDialog::UpdateSubmitButtons() {
     submitBestButton->setEnabled(CanSubmit(fields, practice, results > 0));
     submitTopButton->setEnabled(CanSubmitTop(fields, practice, results));
     submitTopButton->setText(results >= 2 ? QString::fromStdString(SubmitTopLabel(results))
-                                          : QStringLiteral("Submit Top Scores"));
+                                          : Tr("Statistics", "Submit Top Scores"));
 }
 
 void clStatsDialog::SubmitBest(std::int32_t count) {

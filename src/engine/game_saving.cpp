@@ -5,13 +5,19 @@
 #include "engine/saved_game.h"
 #include "engine/solitaire_type.h"
 #include "toolkit/file.h"
+#include "toolkit/translation.h"
 
 namespace {
 
-constexpr const char* kSaveCaption = "Save Game";
-constexpr const char* kOverwriteQuestion = "Do you want to overwrite the existing file?";
-constexpr const char* kOpenCaption = "Open";
-constexpr const char* kAutoSaveCaption = "Game Saving";
+constexpr const char* kSaveCaption = TranslateLater("Saving", "Save Game");
+constexpr const char* kOverwriteQuestion =
+    TranslateLater("Saving", "Do you want to overwrite the existing file?");
+constexpr const char* kOpenCaption = TranslateLater("Saving", "Open");
+constexpr const char* kAutoSaveCaption = TranslateLater("Saving", "Game Saving");
+
+std::string Said(const char* text) {
+    return TranslateStored("Saving", text);
+}
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -115,9 +121,12 @@ void clSolitaireType::StartPlay() {
         if (Load(*path) == clLoadResult::Loaded) return;
         // The damaged file stays for the player to look at until the next
         // automatic save replaces it.
-        ShowMessage("The automatically saved game " + Quoted(*path) +
-                        " cannot be opened: the file is damaged. A new game is dealt.",
-                    kAutoSaveCaption);
+        ShowMessage(FormatText(Translate("Saving",
+                                         "The automatically saved game %1 cannot be "
+                                         "opened: the file is damaged. A new game is "
+                                         "dealt."),
+                               {Quoted(*path)}),
+                    Said(kAutoSaveCaption));
     }
     NewGame();
 }
@@ -129,8 +138,9 @@ void clSolitaireType::SaveAutomatically() {
         if (observer) observer->AutomaticSaveWritten(*path);
         return;
     }
-    ShowMessage("The game could not be saved automatically to " + Quoted(*path) + ".",
-                kAutoSaveCaption);
+    ShowMessage(FormatText(Translate("Saving", "The game could not be saved automatically to %1."),
+                           {Quoted(*path)}),
+                Said(kAutoSaveCaption));
 }
 
 void clSolitaireType::DeleteAutomaticSave() {
@@ -157,31 +167,37 @@ void clSolitaireType::SaveGame() {
     // The next automatic save would replace the player's file, game over
     // would delete it.
     if (IsAutomaticSave(*path)) {
-        ShowMessage("The game cannot be saved as " + Quoted(*path) +
-                        ": Qarvel keeps the automatic save of this game there. Please choose "
-                        "another name.",
-                    kSaveCaption);
+        ShowMessage(FormatText(Translate("Saving",
+                                         "The game cannot be saved as %1: Qarvel keeps "
+                                         "the automatic save of this game there. Please "
+                                         "choose another name."),
+                               {Quoted(*path)}),
+                    Said(kSaveCaption));
         return;
     }
-    if (FileExists(*path) && !host->AskYesNo(kOverwriteQuestion, kSaveCaption)) return;
+    if (FileExists(*path) && !host->AskYesNo(Said(kOverwriteQuestion), Said(kSaveCaption))) return;
     if (!Save(*path)) {
-        ShowMessage("The game could not be saved to " + Quoted(*path) +
-                        ". Any file that was there is unchanged.",
-                    kSaveCaption);
+        ShowMessage(FormatText(Translate("Saving",
+                                         "The game could not be saved to %1. Any file "
+                                         "that was there is unchanged."),
+                               {Quoted(*path)}),
+                    Said(kSaveCaption));
     }
 }
 
 std::string RefusedFileMessage(const std::filesystem::path& path) {
-    return "The saved game " + Quoted(path) +
-           " cannot be opened: the file is damaged, belongs to no game of Qarvel, "
-           "or holds a move the rules do not allow.";
+    return FormatText(Translate("Saving",
+                                "The saved game %1 cannot be opened: the file is "
+                                "damaged, belongs to no game of Qarvel, or holds a "
+                                "move the rules do not allow."),
+                      {Quoted(path)});
 }
 
 clSolitaireType::clLoadResult clSolitaireType::OpenChosenFile(const std::filesystem::path& path) {
     std::string other;
     const clLoadResult result = Load(path, &other);
     if (result == clLoadResult::OtherVariant && host) host->OpenVariantWithFile(other, path);
-    if (result == clLoadResult::Refused) ShowMessage(RefusedFileMessage(path), kOpenCaption);
+    if (result == clLoadResult::Refused) ShowMessage(RefusedFileMessage(path), Said(kOpenCaption));
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "cards/random.h"
 #include "engine/play_observer.h"
 #include "engine/solitaire_type.h"
+#include "toolkit/translation.h"
 
 void clSolitaireType::StartDeal() {
     StartDeal(random->Next(0, 0));
@@ -164,14 +165,15 @@ void clSolitaireType::NewGame() {
 void clSolitaireType::Undo() {
     const clMove* last = history->StepBack();
     if (last == nullptr) {
-        ShowStatus("There is no move to undo.");
+        ShowStatus(Translate("Status", "There is no move to undo."));
         return;
     }
     if (score <= 0) {
         history->StepForward();
         PlaySound(clSound::Error);
-        ShowStatus("Undo needs a score above 0: each undo costs " +
-                   std::to_string(points.UndoCost()) + " points.");
+        ShowStatus(FormatText(
+            Translate("Status", "Undo needs a score above 0: each undo costs %1 points."),
+            {std::to_string(points.UndoCost())}));
         return;
     }
     const clMove move = *last;
@@ -190,8 +192,9 @@ void clSolitaireType::Undo() {
 bool clSolitaireType::ChargeHint() {
     if (score <= 0) {
         PlaySound(clSound::Error);
-        ShowStatus("A hint needs a score above 0: each hint costs " +
-                   std::to_string(points.UndoCost()) + " points.");
+        ShowStatus(FormatText(
+            Translate("Status", "A hint needs a score above 0: each hint costs %1 points."),
+            {std::to_string(points.UndoCost())}));
         return false;
     }
     AddToScore(-std::int64_t{points.UndoCost()});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/text_painter.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -174,11 +175,15 @@ void clScoreboard::Draw(clTextPainter& painter) {
     clImage& rounds = panels[1].picture;
 
     style.colour = kLightGrey;
-    painter.DrawText(scores, layout.scoreLabel, "SCORE", style);
-    painter.DrawText(scores, layout.bonusLabel, "TIME BONUS", style);
+    painter.DrawText(scores, layout.scoreLabel, Translate("Scoreboard", "SCORE"), style);
+    painter.DrawText(scores, layout.bonusLabel, Translate("Scoreboard", "TIME BONUS"), style);
     style.colour = kWhite;
-    painter.DrawText(rounds, layout.roundText, Number("ROUND %d", shown.round), style);
-    painter.DrawText(rounds, layout.goalText, Number("GOAL: %d", shown.goal), style);
+    painter.DrawText(rounds, layout.roundText,
+                     FormatText(Translate("Scoreboard", "ROUND %1"), {Number("%d", shown.round)}),
+                     style);
+    painter.DrawText(rounds, layout.goalText,
+                     FormatText(Translate("Scoreboard", "GOAL: %1"), {Number("%d", shown.goal)}),
+                     style);
 
     style.align = clTextAlign::Right;
     style.colour = shown.reachedGoal ? kYellow : kWhite;

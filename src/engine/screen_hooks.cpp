@@ -5,13 +5,7 @@
 #include "engine/solitaire_type.h"
 #include "graphics/text_painter.h"
 #include "toolkit/product.h"
-
-namespace {
-
-constexpr const char* kResignQuestion = "Do you want to resign the current game?";
-constexpr const char* kResignCaption = "New Game";
-
-}  // namespace
+#include "toolkit/translation.h"
 
 clMenuState clSolitaireType::MenuState() const {
     clMenuState state;
@@ -25,8 +19,8 @@ clMenuState clSolitaireType::MenuState() const {
 }
 
 std::string clSolitaireType::WindowTitle(const std::string& player) const {
-    return std::string(kProductName) + " " + kProductVersion + ": " + displayName + " [" + player +
-           "]";
+    return std::string(kProductName) + " " + kProductVersion + ": " +
+           TranslateStored("Game", displayName) + " [" + player + "]";
 }
 
 void clSolitaireType::PlaySound(clSound sound) {
@@ -104,7 +98,8 @@ bool clSolitaireType::IsAnimationOn() const {
 }
 
 bool clSolitaireType::ConfirmResign() {
-    return !host || host->AskYesNo(kResignQuestion, kResignCaption);
+    return !host || host->AskYesNo(Translate("Status", "Do you want to resign the current game?"),
+                                   Translate("Status", "New Game"));
 }
 
 void clSolitaireType::LogResult(clResultKind kind, std::int32_t finalScore,

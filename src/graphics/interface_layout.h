@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "graphics/table_coords.h"
+#include "toolkit/translation.h"
 
 // Where the pictures lie in the two interface images. The images are PNG
 // files beside the program; tools/assets draws them to this layout and the
@@ -20,8 +21,12 @@ inline constexpr int kFilterStates = 3;  // 0 normal, 1 selected, 2 pressed
 inline constexpr clRect FilterButton(int filter, int state) {
     return {160 * filter, 40 * state, 160 * filter + 160, 40 * state + 40};
 }
-inline constexpr std::array<std::string_view, kFilterCount> kFilterCaptions = {
-    "All Games", "Recommended", "Favorites", "Most Played", "Most Recent"};
+// The captions drawn on them, in English; the chooser writes a translation
+// over them ("Filter" texts).
+inline constexpr std::array<const char*, kFilterCount> kFilterCaptions = {
+    TranslateLater("Filter", "All Games"), TranslateLater("Filter", "Recommended"),
+    TranslateLater("Filter", "Favorites"), TranslateLater("Filter", "Most Played"),
+    TranslateLater("Filter", "Most Recent")};
 
 inline constexpr clRect kSplash{0, 120, 400, 420};
 inline constexpr clRect kAbout{400, 120, 800, 420};

@@ -7,6 +7,7 @@
 #include "player/settings.h"
 #include "player/statistics.h"
 #include "toolkit/date_format.h"
+#include "toolkit/translation.h"
 
 std::optional<clHttpReply> clHttpTransport::Post(const clScoreRequest& request,
                                                  std::stop_token stop) {
@@ -150,7 +151,8 @@ bool clOnlineScores::TakeList(clScoreListKind kind, clListAnswer answer) {
 }
 
 std::string clOnlineScores::OverallRankText(std::int32_t score) const {
-    const std::string unranked = "Overall rank: [unranked]";
+    const std::string unranked =
+        FormatText(Translate("Scores", "Overall rank: %1"), {Translate("Scores", "[unranked]")});
     if (!valid || overallScores.empty() || score < overallScores.back()) return unranked;
     const auto notBelow = std::count_if(overallScores.begin(), overallScores.end(),
                                         [score](std::int32_t listed) { return listed >= score; });
@@ -159,12 +161,16 @@ std::string clOnlineScores::OverallRankText(std::int32_t score) const {
     // Equal to the lowest listed score, it would fall off the list's end.
     if (notBelow == count || rank > kOverallListSize) return unranked;
     const std::int64_t of = std::min<std::int64_t>(count + 1, kOverallListSize);
-    return "Overall rank: " + clStatistics::Ordinal(static_cast<std::int32_t>(rank)) + " of " +
-           std::to_string(of);
+    return FormatText(
+        Translate("Scores", "Overall rank: %1"),
+        {FormatText(Translate("Scores", "%1 of %2"),
+                    {clStatistics::Ordinal(static_cast<std::int32_t>(rank)), std::to_string(of)})});
 }
 
 std::string clOnlineScores::RecentRankText(std::int32_t score) const {
-    if (!valid || recentScores.empty()) return "Recent rank: [unranked]";
+    if (!valid || recentScores.empty())
+        return FormatText(Translate("Scores", "Recent rank: %1"),
+                          {Translate("Scores", "[unranked]")});
     const auto count = static_cast<std::int64_t>(recentScores.size());
     std::int64_t rank = count + 1;
     if (score > recentScores.back()) {
@@ -174,8 +180,8 @@ std::string clOnlineScores::RecentRankText(std::int32_t score) const {
     }
     rank = std::min<std::int64_t>(rank, kRecentListSize);
     const std::int64_t of = std::min<std::int64_t>(count + 1, kRecentListSize);
-    return "Recent rank: " + clStatistics::Ordinal(static_cast<std::int32_t>(rank)) + " of last " +
-           std::to_string(of);
+    return FormatText(Translate("Scores", "Recent rank: %1 of last %2"),
+                      {clStatistics::Ordinal(static_cast<std::int32_t>(rank)), std::to_string(of)});
 }
 
 std::string clOnlineScores::LastUpdateText(const clDateFormat& format) const {

@@ -7,6 +7,7 @@
 #include "player/statistics.h"
 #include "toolkit/date_format.h"
 #include "toolkit/messages.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ std::string JoinedRanks(std::span<const clScoreEntry> entries, bool overall) {
         if (!ranks.empty()) ranks += '/';
         ranks += clStatistics::Ordinal(rank);
     }
-    if (ranks.empty()) return "[unranked]";
-    return ranks + " of " + std::to_string(largest);
+    if (ranks.empty()) return Translate("Scores", "[unranked]");
+    return FormatText(Translate("Scores", "%1 of %2"), {ranks, std::to_string(largest)});
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ bool CanSubmitTop(const clOnlineIdentity& fields, bool practice, std::int32_t re
 }
 
 std::string SubmitTopLabel(std::int32_t results) {
-    return "Submit Top " + std::to_string(std::clamp(results, 0, 3)) + " Scores";
+    return FormatText(Translate("Scores", "Submit Top %1 Scores"),
+                      {std::to_string(std::clamp(results, 0, 3))});
 }
 
 std::vector<clScoreEntry> BestEntries(const clStatistics& statistics, std::string_view gameName,
@@ -88,15 +90,16 @@ clSubmitOutcome SubmitOnline(clSettings& settings, const clClock& clock,
     for (clScoreEntry& entry : entries)
         queued = queued && scores->Queue(&entry);
     if (!queued) {
-        feedback.messages.ShowMessage(
-            std::string(entries.size() == 1 ? kCannotQueueOneText : kCannotQueueManyText));
+        feedback.messages.ShowMessage(TranslateStored(
+            "Scores", entries.size() == 1 ? kCannotQueueOneText : kCannotQueueManyText));
         return clSubmitOutcome::NotQueued;
     }
     const clOnlineIdentity identity{settings.Text(clText::Name), settings.Text(clText::Location),
                                     settings.Text(clText::Email)};
-    if (!scores->SubmitScores(identity, Runner(feedback, kSubmittingText))) {
+    if (!scores->SubmitScores(identity,
+                              Runner(feedback, TranslateStored("Scores", kSubmittingText)))) {
         if (scores->WasCancelled()) return clSubmitOutcome::Cancelled;
-        feedback.messages.ShowMessage(std::string(kSubmitFailedText));
+        feedback.messages.ShowMessage(TranslateStored("Scores", kSubmitFailedText));
         return clSubmitOutcome::Failed;
     }
     PlayRemoveSound(settings, feedback);
@@ -105,33 +108,36 @@ clSubmitOutcome SubmitOnline(clSettings& settings, const clClock& clock,
 
 std::string SubmittedOverallRankText(const clScoreEntry& entry) {
     const clScoreRanks& r = entry.ranks;
-    if (r.overallRank == 0 || r.overallCount == 0) return "Overall rank: [unranked]";
-    return "Overall rank: " + clStatistics::Ordinal(r.overallRank) + " of " +
-           std::to_string(r.overallCount);
+    return FormatText(Translate("Scores", "Overall rank: %1"),
+                      {RankColumnText(r.overallRank, r.overallCount)});
 }
 
 std::string SubmittedRecentRankText(const clScoreEntry& entry) {
     const clScoreRanks& r = entry.ranks;
-    if (r.recentRank == 0 || r.recentCount == 0) return "Recent rank: [unranked]";
-    return "Recent rank: " + clStatistics::Ordinal(r.recentRank) + " of last " +
-           std::to_string(r.recentCount);
+    if (r.recentRank == 0 || r.recentCount == 0)
+        return FormatText(Translate("Scores", "Recent rank: %1"),
+                          {Translate("Scores", "[unranked]")});
+    return FormatText(Translate("Scores", "Recent rank: %1 of last %2"),
+                      {clStatistics::Ordinal(r.recentRank), std::to_string(r.recentCount)});
 }
 
 std::string SubmittedOverallRankText(std::span<const clScoreEntry> entries) {
-    return "Overall rank: " + JoinedRanks(entries, true);
+    return FormatText(Translate("Scores", "Overall rank: %1"), {JoinedRanks(entries, true)});
 }
 
 std::string SubmittedRecentRankText(std::span<const clScoreEntry> entries) {
-    return "Recent rank: " + JoinedRanks(entries, false);
+    return FormatText(Translate("Scores", "Recent rank: %1"), {JoinedRanks(entries, false)});
 }
 
 std::string VerdictText(const clScoreEntry& entry) {
     if (!entry.verdict) return {};
     switch (entry.verdict->kind) {
         case clScoreVerdict::clKind::Refused:
-            return "The server could not verify this score: " + entry.verdict->reason;
+            return FormatText(Translate("Scores", "The server could not verify this score: %1"),
+                              {entry.verdict->reason});
         case clScoreVerdict::clKind::Unverified:
-            return "The server kept this score as unverified: it ranks nowhere.";
+            return Translate("Scores",
+                             "The server kept this score as unverified: it ranks nowhere.");
         case clScoreVerdict::clKind::Verified:
             break;
     }
@@ -139,23 +145,27 @@ std::string VerdictText(const clScoreEntry& entry) {
 }
 
 std::string RankColumnText(std::int32_t rank, std::int32_t count) {
-    if (rank == 0 || count == 0) return "[unranked]";
-    return clStatistics::Ordinal(rank) + " of " + std::to_string(count);
+    if (rank == 0 || count == 0) return Translate("Scores", "[unranked]");
+    return FormatText(Translate("Scores", "%1 of %2"),
+                      {clStatistics::Ordinal(rank), std::to_string(count)});
 }
 
 clRoundOverTexts RoundOverTexts(const clOnlineScores& scores, std::int32_t score,
                                 const clDateFormat& format) {
     if (!scores.IsValid())
-        return {std::string(kNoScoreDataText), std::string(kPressRetrieveText), {}};
+        return {TranslateStored("Scores", kNoScoreDataText),
+                TranslateStored("Scores", kPressRetrieveText),
+                {}};
     return {scores.OverallRankText(score), scores.RecentRankText(score),
             scores.LastUpdateText(format)};
 }
 
 bool RetrieveOnline(clOnlineScores& scores, std::string_view gameName, const clSettings& settings,
                     const clOnlineFeedback& feedback) {
-    if (!scores.Retrieve(gameName, false, Runner(feedback, kRetrievingText))) {
+    if (!scores.Retrieve(gameName, false,
+                         Runner(feedback, TranslateStored("Scores", kRetrievingText)))) {
         if (scores.WasCancelled()) return false;
-        feedback.messages.ShowMessage(std::string(kRetrieveFailedText));
+        feedback.messages.ShowMessage(TranslateStored("Scores", kRetrieveFailedText));
         return false;
     }
     PlayRemoveSound(settings, feedback);

@@ -9,6 +9,7 @@
 
 #include "online/online_scores.h"
 #include "toolkit/sound.h"
+#include "toolkit/translation.h"
 
 class clDateFormat;
 class clMessages;
@@ -18,15 +19,22 @@ class clStatistics;
 // What the score dialogs (Statistics, Game Over, Round Over, High Scores)
 // show and do online; the dialogs hold the controls and call these.
 
-inline constexpr std::string_view kCannotQueueOneText = "Unable to submit high score.";
-inline constexpr std::string_view kCannotQueueManyText = "Unable to submit high scores.";
-inline constexpr std::string_view kSubmitFailedText = "Error submitting high score.";
-inline constexpr std::string_view kRetrieveFailedText = "Unable to retrieve online high scores.";
-inline constexpr std::string_view kNoScoreDataText = "No Score Data";
-inline constexpr std::string_view kPressRetrieveText = "Press 'Retrieve Score Data' Button.";
+inline constexpr const char* kCannotQueueOneText =
+    TranslateLater("Scores", "Unable to submit high score.");
+inline constexpr const char* kCannotQueueManyText =
+    TranslateLater("Scores", "Unable to submit high scores.");
+inline constexpr const char* kSubmitFailedText =
+    TranslateLater("Scores", "Error submitting high score.");
+inline constexpr const char* kRetrieveFailedText =
+    TranslateLater("Scores", "Unable to retrieve online high scores.");
+inline constexpr const char* kNoScoreDataText = TranslateLater("Scores", "No Score Data");
+inline constexpr const char* kPressRetrieveText =
+    TranslateLater("Scores", "Press 'Retrieve Score Data' Button.");
 // What the window shows while an exchange takes more than a moment.
-inline constexpr std::string_view kSubmittingText = "Submitting high scores...";
-inline constexpr std::string_view kRetrievingText = "Retrieving online high scores...";
+inline constexpr const char* kSubmittingText =
+    TranslateLater("Scores", "Submitting high scores...");
+inline constexpr const char* kRetrievingText =
+    TranslateLater("Scores", "Retrieving online high scores...");
 
 // The longest text the name, location and e-mail fields take.
 inline constexpr std::size_t kOnlineFieldLength = 63;

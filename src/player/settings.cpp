@@ -176,6 +176,20 @@ bool clSettings::WriteProgramFolder(std::string_view folder) {
     return store.Flush() && ok;
 }
 
+std::string clSettings::Language() const {
+    std::string code = store.ReadText(OptionsKey(), clOptionNames::kLanguage).value_or("");
+    const bool letters =
+        code.size() <= 8 && std::ranges::all_of(code, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+        });
+    return letters ? code : std::string();
+}
+
+bool clSettings::SetLanguage(std::string_view code) {
+    const bool ok = store.WriteText(OptionsKey(), clOptionNames::kLanguage, code);
+    return store.Flush() && ok;
+}
+
 std::optional<std::string> clSettings::ReadGameFolder() const {
     if (!PlayerExists(player)) return std::nullopt;
     auto folder = store.ReadText(PlayerKey(player), kGameFolderName);

@@ -84,6 +84,10 @@ public:
     // The folder of the program's own data files, stored at start-up.
     std::optional<std::string> ReadProgramFolder() const;
     bool WriteProgramFolder(std::string_view folder);
+    // The language chosen in the Options sheet: a short code ("de"), or empty
+    // for the desktop's. A stored value that cannot be a code reads empty.
+    std::string Language() const;
+    bool SetLanguage(std::string_view code);
 
     // The current player's values. LoadPlayer is false, changing nothing,
     // when the player has no key.

@@ -185,6 +185,9 @@ inline constexpr std::string_view kSource = "source";
 // an installation can point the game elsewhere.
 inline constexpr std::string_view kServer = "server";
 inline constexpr std::string_view kSite = "site";
+// The language the player chose in the Options sheet ("de", "fr", "en");
+// missing or empty: the desktop's.
+inline constexpr std::string_view kLanguage = "language";
 }  // namespace clOptionNames
 
 // Largest window coordinate or size a stored rectangle may hold, in pixels.

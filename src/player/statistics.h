@@ -28,7 +28,7 @@ enum class clAppendResult {
 enum class clScoreIcon { None = 0, Best = 1, High = 2, Worst = 3, Latest = 4 };
 
 struct clScoreColumn {
-    std::string_view header;
+    std::string header;
     int width;  // pixels
 };
 

@@ -4,43 +4,51 @@
 #include <tuple>
 
 #include "player/statistics.h"
+#include "toolkit/translation.h"
 
+// English picks the suffix by the last digits; a translation gives each of
+// the English forms its own ("1." in German, "1er" and "%1e" in French).
 std::string clStatistics::Ordinal(std::int32_t n) {
+    if (n == 1) return Translate("Ordinal", "1st");
     const std::int32_t tens = n / 10 % 10;
-    const char* suffix = "th";
+    const char* pattern = TranslateLater("Ordinal", "%1th");
     if (tens != 1) {
         switch (n % 10) {
             case 1:
-                suffix = "st";
+                pattern = TranslateLater("Ordinal", "%1st");
                 break;
             case 2:
-                suffix = "nd";
+                pattern = TranslateLater("Ordinal", "%1nd");
                 break;
             case 3:
-                suffix = "rd";
+                pattern = TranslateLater("Ordinal", "%1rd");
                 break;
             default:
                 break;
         }
     }
-    return std::to_string(n) + suffix;
+    return FormatText(TranslateStored("Ordinal", pattern), {std::to_string(n)});
 }
 
 std::string clStatistics::RankText(const clScoreRecord& record) const {
     std::int64_t n = gamesPlayed;
     if (record.kind == clResultKind::Interrupted) ++n;
-    return Ordinal(record.rank) + " of " + std::to_string(std::min<std::int64_t>(n, kCapacity));
+    return FormatText(Translate("Scores", "%1 of %2"),
+                      {Ordinal(record.rank), std::to_string(std::min<std::int64_t>(n, kCapacity))});
 }
 
 std::string clStatistics::LatestRankText() const {
     const clScoreRecord* latest = Latest();
     if (latest == nullptr) return {};
-    return Ordinal(latest->rank) + " of " + std::to_string(gamesPlayed);
+    return FormatText(Translate("Scores", "%1 of %2"),
+                      {Ordinal(latest->rank), std::to_string(gamesPlayed)});
 }
 
 std::vector<clScoreColumn> clStatistics::HighScoreColumns(bool dateTime) {
-    std::vector<clScoreColumn> columns = {{"Rank", 60}, {"Score", 90}, {"Round", 45}};
-    if (dateTime) columns.push_back({"Date Played", 120});
+    std::vector<clScoreColumn> columns = {{Translate("Scores", "Rank"), 60},
+                                          {Translate("Scores", "Score"), 90},
+                                          {Translate("Scores", "Round"), 45}};
+    if (dateTime) columns.push_back({Translate("Scores", "Date Played"), 120});
     return columns;
 }
 
@@ -124,12 +132,18 @@ void clStatistics::SortRows(std::vector<clScoreRow>& rows, clScoreSort column, b
 }
 
 std::vector<std::string> clStatistics::SummaryLines() const {
-    std::vector<std::string> lines = {"Games Played: " + std::to_string(gamesPlayed)};
+    const auto line = [](const char* text, std::int64_t value) {
+        return FormatText(TranslateStored("Statistics", text), {std::to_string(value)});
+    };
+    std::vector<std::string> lines = {
+        line(TranslateLater("Statistics", "Games Played: %1"), gamesPlayed)};
     if (gamesPlayed == 0) return lines;
-    lines.push_back("Best Score: " + std::to_string(best));
-    lines.push_back("Average Score: " + std::to_string(average));
-    lines.push_back("Highest Round: " + std::to_string(highestRound));
-    lines.push_back("Last 10 Games - Average: " + std::to_string(RecentAverage(10)));
-    lines.push_back("Last 100 Games - Average: " + std::to_string(RecentAverage(100)));
+    lines.push_back(line(TranslateLater("Statistics", "Best Score: %1"), best));
+    lines.push_back(line(TranslateLater("Statistics", "Average Score: %1"), average));
+    lines.push_back(line(TranslateLater("Statistics", "Highest Round: %1"), highestRound));
+    lines.push_back(
+        line(TranslateLater("Statistics", "Last 10 Games - Average: %1"), RecentAverage(10)));
+    lines.push_back(
+        line(TranslateLater("Statistics", "Last 100 Games - Average: %1"), RecentAverage(100)));
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "toolkit/product.h"
+#include "toolkit/translation.h"
 
 clCommandLine ParseCommandLine(const std::vector<std::string>& words) {
     clCommandLine line;
@@ -46,30 +47,34 @@ std::string VersionText() {
 }
 
 std::string HelpText(const std::filesystem::path& dataFolder) {
-    std::string text = R"(Usage: qarvel [/p PLAYER] [GAME | /o SAVED-GAME]
-       qarvel --help | --version
-
-An arcade solitaire: dozens of patience games, each played as timed rounds
-for points. Without a game it opens the game chooser.
-
-  GAME             start this game: its name or key, in any case
-                   (Klondike, "Spider One Suit", spideronesuit)
-  /p PLAYER        switch to this player first (also -p)
-  /o SAVED-GAME    open a saved game (.qarvel) in its own game (also -o)
-  --help           print this text and leave
-  --version        print the version and leave
-
-When the game is running already, a second start with a game or a saved game
-hands it to the running window.
-
-Files:
-  ~/.config/Ternwick/Qarvel.conf    settings (under $XDG_CONFIG_HOME when set)
-  ~/.local/share/Ternwick/Qarvel/   a folder per player: statistics and saved
-                                    games (under $XDG_DATA_HOME when set)
-  ~/.local/share/Ternwick/          your own card sets (*.cards, *.dat)
-  qarvel.error                      crash reports, in the documents folder
-)";
+    // The usage in the player's language; the options and paths stay as typed.
+    std::string text =
+        Translate("CommandLine",
+                  "Usage: qarvel [/p PLAYER] [GAME | /o SAVED-GAME]\n"
+                  "       qarvel --help | --version\n"
+                  "\n"
+                  "An arcade solitaire: dozens of patience games, each played as timed rounds\n"
+                  "for points. Without a game it opens the game chooser.\n"
+                  "\n"
+                  "  GAME             start this game: its name or key, in any case\n"
+                  "                   (Klondike, \"Spider One Suit\", spideronesuit)\n"
+                  "  /p PLAYER        switch to this player first (also -p)\n"
+                  "  /o SAVED-GAME    open a saved game (.qarvel) in its own game (also -o)\n"
+                  "  --help           print this text and leave\n"
+                  "  --version        print the version and leave\n"
+                  "\n"
+                  "When the game is running already, a second start with a game or a saved game\n"
+                  "hands it to the running window.\n"
+                  "\n"
+                  "Files:\n"
+                  "  ~/.config/Ternwick/Qarvel.conf    settings (under $XDG_CONFIG_HOME when set)\n"
+                  "  ~/.local/share/Ternwick/Qarvel/   a folder per player: statistics and saved\n"
+                  "                                    games (under $XDG_DATA_HOME when set)\n"
+                  "  ~/.local/share/Ternwick/          your own card sets (*.cards, *.dat)\n"
+                  "  qarvel.error                      crash reports, in the documents folder\n");
     text += "  " + dataFolder.string() + "\n";
-    text += "      the card sets, pictures, sounds and help pages ($QARVEL_DATA when set)\n";
+    text += Translate("CommandLine",
+                      "      the card sets, pictures, sounds and help pages ($QARVEL_DATA when "
+                      "set)\n");
     return text;
 }

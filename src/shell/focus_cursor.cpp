@@ -14,12 +14,9 @@
 #include "shell/table_accessible.h"
 #include "shell/table_names.h"
 #include "shell/table_view.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("clFocusCursor", text);
-}
 
 // The most records one announcement reads: a key's move with what the game
 // played after it by itself.
@@ -248,18 +245,19 @@ void clFocusCursor::Act(const clFaces& faces) {
     Settle(now);
     Update();
     if (held) {
-        Say(Tr("Picked up %1.").arg(HeldText(now)));
+        Say(Tr("clFocusCursor", "Picked up %1.").arg(HeldText(now)));
     } else if (rules->History().Position() != moves || rules->SelectionCount() != selected ||
                rules->RoundEnded()) {
         // A move (announced as every move is) or a selection.
-        if (rules->SelectionCount() > selected) Say(Tr("Selected %1.").arg(Describe(now)));
+        if (rules->SelectionCount() > selected)
+            Say(Tr("clFocusCursor", "Selected %1.").arg(Describe(now)));
     } else {
         const int at = IndexOf(faces, pile);
         const auto& face = faces[static_cast<std::size_t>(at)];
         if (face.cards.empty()) {
-            Say(Tr("%1 is empty.").arg(PileName(face)));
+            Say(Tr("clFocusCursor", "%1 is empty.").arg(PileName(face)));
         } else {
-            Say(Tr("%1 cannot be picked up.").arg(Describe(faces)));
+            Say(Tr("clFocusCursor", "%1 cannot be picked up.").arg(Describe(faces)));
         }
     }
 }
@@ -276,7 +274,7 @@ QString clFocusCursor::HeldText(const clFaces& faces) const {
     const QString name = CardName(face.cards[static_cast<std::size_t>(bottom)].value);
     if (count == 1) return name;
     //: Cards picked up: the lowest card's name and how many there are.
-    return Tr("%1 and %2 more cards").arg(name).arg(count - 1);
+    return Tr("clFocusCursor", "%1 and %2 more cards").arg(name).arg(count - 1);
 }
 
 void clFocusCursor::Drop(const clFaces& faces) {
@@ -295,14 +293,14 @@ void clFocusCursor::Drop(const clFaces& faces) {
     Update();
     QString why;
     if (!target.receives) {
-        why = Tr("%1 takes no cards.").arg(PileName(target));
+        why = Tr("clFocusCursor", "%1 takes no cards.").arg(PileName(target));
     } else if (target.cards.empty()) {
         //: A refused drop: the cards, then the empty pile ("the Seven of Hearts
         //: cannot go on the empty Foundation 1").
-        why = Tr("%1 cannot go on the empty %2.").arg(held, PileName(target));
+        why = Tr("clFocusCursor", "%1 cannot go on the empty %2.").arg(held, PileName(target));
     } else {
         //: A refused drop: the cards, the card they were dropped on, its pile.
-        why = Tr("%1 cannot go on the %2 in %3.")
+        why = Tr("clFocusCursor", "%1 cannot go on the %2 in %3.")
                   .arg(held, CardName(target.cards.back().value, target.cards.back().faceDown),
                        PileName(target));
     }
@@ -315,7 +313,7 @@ void clFocusCursor::Cancel() {
     if (rules == nullptr || rules->HeldCount() == 0) return;
     rules->ReleasePick();
     Update();
-    Say(Tr("Put back."));
+    Say(Tr("clFocusCursor", "Put back."));
 }
 
 QString clFocusCursor::Describe(const clFaces& faces) const {
@@ -324,11 +322,12 @@ QString clFocusCursor::Describe(const clFaces& faces) const {
     const auto& face = faces[static_cast<std::size_t>(at)];
     if (card < 0 || face.cards.empty()) {
         //: The cursor on a pile with no cards: "Tableau 3, empty".
-        return Tr("%1, %2").arg(PileName(face), PileContents(face));
+        return Tr("clFocusCursor", "%1, %2").arg(PileName(face), PileContents(face));
     }
     const auto& shownCard = face.cards[static_cast<std::size_t>(card)];
     //: The cursor on a card: its name, then its pile ("Seven of Hearts, Tableau 3").
-    return Tr("%1, %2").arg(CardName(shownCard.value, shownCard.faceDown), PileName(face));
+    return Tr("clFocusCursor", "%1, %2")
+        .arg(CardName(shownCard.value, shownCard.faceDown), PileName(face));
 }
 
 void clFocusCursor::Moved(const clFaces& faces) {
@@ -427,11 +426,11 @@ void clFocusCursor::PositionMaybeChanged() {
         Update();
     }
     if (now.screen != before.screen || now.deal != before.deal || now.round != before.round) {
-        if (now.screen == before.screen) Say(Tr("Deal %1.").arg(now.deal));
+        if (now.screen == before.screen) Say(Tr("clFocusCursor", "Deal %1.").arg(now.deal));
         return;
     }
     if (now.moves < before.moves) {
-        Say(Tr("Move undone."));
+        Say(Tr("clFocusCursor", "Move undone."));
         return;
     }
     // Every record since, and the last one again when a move was chained to it.
@@ -456,17 +455,20 @@ QString clFocusCursor::DescribeMove(const clMove& move) const {
     switch (move.type) {
         case clMoveType::Card:
             //: A move: the card moved and where it went ("Seven of Hearts to Tableau 3").
-            return Tr("%1 to %2.").arg(name(move.first), PileName(move.to));
+            return Tr("clFocusCursor", "%1 to %2.").arg(name(move.first), PileName(move.to));
         case clMoveType::Pair:
-            if (move.first == move.second) return Tr("%1 removed.").arg(name(move.first));
-            return Tr("%1 and %2 removed.").arg(name(move.first), name(move.second));
+            if (move.first == move.second)
+                return Tr("clFocusCursor", "%1 removed.").arg(name(move.first));
+            return Tr("clFocusCursor", "%1 and %2 removed.")
+                .arg(name(move.first), name(move.second));
         case clMoveType::Set:
-            return Tr("%1 cards removed.").arg(move.count);
+            return Tr("clFocusCursor", "%1 cards removed.").arg(move.count);
         case clMoveType::Stock: {
             const clPile* waste = rules->Waste();
             if (waste != nullptr && waste->Top() != nullptr && !waste->Top()->faceDown)
-                return Tr("Stock: %1 turned up.").arg(CardName(waste->Top()->value));
-            return Tr("Stock used.");
+                return Tr("clFocusCursor", "Stock: %1 turned up.")
+                    .arg(CardName(waste->Top()->value));
+            return Tr("clFocusCursor", "Stock used.");
         }
         case clMoveType::Compound: {
             QStringList parts;
@@ -483,7 +485,7 @@ QString clFocusCursor::DescribeMove(const clMove& move) const {
 QString clFocusCursor::ScoreText() const {
     const clSolitaireRules* rules = Rules();
     if (rules == nullptr) return {};
-    return Tr("Score %1, goal %2, time bonus %3, round %4.")
+    return Tr("clFocusCursor", "Score %1, goal %2, time bonus %3, round %4.")
         .arg(rules->Score())
         .arg(rules->Goal())
         .arg(rules->BonusPoints())
@@ -493,8 +495,8 @@ QString clFocusCursor::ScoreText() const {
 void clFocusCursor::RoundOver(bool gameOver, std::int32_t score, std::int32_t round) {
     Hide();
     if (gameOver) {
-        Say(Tr("Game over in round %1. Score %2.").arg(round).arg(score));
+        Say(Tr("clFocusCursor", "Game over in round %1. Score %2.").arg(round).arg(score));
     } else {
-        Say(Tr("Round %1 won. Score %2.").arg(round).arg(score));
+        Say(Tr("clFocusCursor", "Round %1 won. Score %2.").arg(round).arg(score));
     }
 }

@@ -29,12 +29,17 @@
 #include "toolkit/date_format.h"
 #include "toolkit/product.h"
 #include "toolkit/qt_date_format.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 #include "variants/registry.h"
 
 namespace {
 
 constexpr const char* kColumnHeaders[clGameListModel::kColumns] = {
-    "Name", "Category", "Games", "Best", "Average", "Worst", "Last Played"};
+    QT_TRANSLATE_NOOP("Chooser", "Name"),       QT_TRANSLATE_NOOP("Chooser", "Category"),
+    QT_TRANSLATE_NOOP("Chooser", "Games"),      QT_TRANSLATE_NOOP("Chooser", "Best"),
+    QT_TRANSLATE_NOOP("Chooser", "Average"),    QT_TRANSLATE_NOOP("Chooser", "Worst"),
+    QT_TRANSLATE_NOOP("Chooser", "Last Played")};
 constexpr int kButtonColumn = 160;  // the filter buttons' column at the left
 constexpr std::uint32_t kNoTileColour = 0x900078;
 
@@ -60,20 +65,62 @@ QPixmap IconPicture(const QImage& source, QSize size, bool saved) {
     return QPixmap::fromImage(picture);
 }
 
+// The filter buttons carry their English captions in the interface picture.
+// In another language the caption's room is cleared with the button's own
+// ground (the column just right of it, which holds nothing else) and the
+// translation is written there in the same lettering, narrowed to fit.
+void WriteCaption(clImage& button, const char* english, int state) {
+    const QString caption = Tr("Filter", english);
+    if (caption == QString::fromUtf8(english) || button.Width() < 160 || button.Height() < 40)
+        return;
+    // Over the button's own pixels (ImageView's read-only view would copy).
+    QImage view(button.Pixels(), button.Width(), button.Height(), button.Stride(),
+                QImage::Format_ARGB32);
+    constexpr int kLeft = 36, kRight = 154, kTop = 5, kBottom = 35, kGround = 155;
+    for (int y = kTop; y < kBottom; ++y) {
+        const QRgb ground = view.pixel(kGround, y);
+        for (int x = kLeft; x < kRight; ++x)
+            view.setPixel(x, y, ground);
+    }
+    const int shift = state == 2 ? 1 : 0;
+    const QColor colours[] = {QColor(0xf4, 0xf0, 0xff), QColor(0x3a, 0x22, 0x00),
+                              QColor(0xe8, 0xd8, 0x90)};
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(colours[std::clamp(state, 0, 2)]);
+    const QRectF room(kLeft + 2 + shift, kTop + shift, kRight - kLeft - 4, kBottom - kTop);
+    const double width = painter.fontMetrics().horizontalAdvance(caption);
+    if (width > room.width()) {
+        // Narrower letters rather than a cut word.
+        painter.translate(room.left(), 0);
+        painter.scale(room.width() / width, 1.0);
+        painter.drawText(QRectF(0, room.top(), width, room.height()), Qt::AlignCenter, caption);
+    } else {
+        painter.drawText(room, Qt::AlignCenter, caption);
+    }
+}
+
 // What an empty filter says instead of a blank pane.
 const char* EmptyFilterHint(int filter) {
     switch (static_cast<clGameFilter>(filter)) {
         case clGameFilter::Favorites:
-            return "No favourites yet: mark a game with Add to Favorites";
+            return QT_TRANSLATE_NOOP("Chooser",
+                                     "No favourites yet: mark a game with Add to Favorites");
         case clGameFilter::MostPlayed:
-            return "No games finished yet: the games you play most will be listed here";
+            return QT_TRANSLATE_NOOP(
+                "Chooser", "No games finished yet: the games you play most will be listed here");
         case clGameFilter::MostRecent:
-            return "No games played yet: the games you played last will be listed here";
+            return QT_TRANSLATE_NOOP(
+                "Chooser", "No games played yet: the games you played last will be listed here");
         case clGameFilter::All:
         case clGameFilter::Recommended:
             break;
     }
-    return "No games to list";
+    return QT_TRANSLATE_NOOP("Chooser", "No games to list");
 }
 
 }  // namespace
@@ -110,8 +157,11 @@ bool clGameList::Initialize() {
     };
     for (int i = 0; i < clInterfaceLayout::kFilterCount; ++i) {
         for (int j = 0; j < clInterfaceLayout::kFilterStates; ++j) {
+            clImage button = program.InterfaceView(clInterfaceLayout::FilterButton(i, j));
+            WriteCaption(button, clInterfaceLayout::kFilterCaptions[static_cast<std::size_t>(i)],
+                         j);
             buttons[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                scaled(program.InterfaceView(clInterfaceLayout::FilterButton(i, j)));
+                scaled(std::move(button));
         }
     }
     tile = scaled(program.InterfaceView(clInterfaceLayout::kBackgroundTile));
@@ -119,7 +169,7 @@ bool clGameList::Initialize() {
     QWidget* area = window.Table()->viewport();
     items = new QStandardItemModel(0, clGameListModel::kColumns);
     for (int c = 0; c < clGameListModel::kColumns; ++c) {
-        items->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kColumnHeaders[c]));
+        items->setHeaderData(c, Qt::Horizontal, Tr("Chooser", kColumnHeaders[c]));
     }
     details = new QTreeView(area);
     details->setModel(items);
@@ -163,9 +213,9 @@ bool clGameList::Initialize() {
     previewPane->hide();
     previews = std::make_unique<clGamePreviews>(
         previewPane, [this](const std::string& name, const QImage&) { PreviewReady(name); });
-    dailyButton = new QPushButton(QStringLiteral("Daily Challenge"), area);
+    dailyButton = new QPushButton(Tr("Chooser", "Daily Challenge"), area);
     dailyButton->setToolTip(
-        QStringLiteral("Today's deals of the selected game, the same for every player"));
+        Tr("Chooser", "Today's deals of the selected game, the same for every player"));
     dailyButton->setEnabled(false);
     QObject::connect(dailyButton, &QPushButton::clicked, dailyButton, [this] {
         if (const clGameRecord* game = Selected())
@@ -258,12 +308,12 @@ void clGameList::Fill() {
                 QString::fromStdString(clGameListModel::CellText(*game, c, dates)));
             if (c >= 2 && c <= 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0) item->setIcon(GameIcon(*game, saved.back()));
-            if (saved.back()) item->setToolTip(QStringLiteral("A game in progress is saved"));
+            if (saved.back()) item->setToolTip(Tr("Chooser", "A game in progress is saved"));
             row.append(item);
         }
         items->appendRow(row);
     }
-    if (emptyHint) emptyHint->setText(QString::fromLatin1(EmptyFilterHint(filter)));
+    if (emptyHint) emptyHint->setText(Tr("Chooser", EmptyFilterHint(filter)));
     if (previews) {
         std::vector<std::string> names;
         for (const clGameRecord* game : listed)
@@ -322,7 +372,7 @@ void clGameList::UpdatePreview() {
     const clGameRecord* game = Selected();
     if (game == nullptr) {
         previewPicture->clear();
-        previewText->setText(QStringLiteral("<p>Select a game to see its table.</p>"));
+        previewText->setText(Tr("Chooser", "<p>Select a game to see its table.</p>"));
         return;
     }
     const std::string name(game->row->displayName);
@@ -335,21 +385,21 @@ void clGameList::UpdatePreview() {
     const clQtDateFormat dates;
     QString figures;
     if (game->gamesPlayed == 0) {
-        figures = QStringLiteral("Not played yet.");
+        figures = Tr("Chooser", "Not played yet.");
     } else {
         for (int c = 2; c < clGameListModel::kColumns; ++c) {
-            figures += QStringLiteral("%1: %2<br>")
-                           .arg(QString::fromLatin1(c == 2 ? "Games played" : kColumnHeaders[c]),
-                                QString::fromStdString(clGameListModel::CellText(*game, c, dates))
-                                    .toHtmlEscaped());
+            figures +=
+                QStringLiteral("%1: %2<br>")
+                    .arg(c == 2 ? Tr("Chooser", "Games played") : Tr("Chooser", kColumnHeaders[c]),
+                         QString::fromStdString(clGameListModel::CellText(*game, c, dates))
+                             .toHtmlEscaped());
         }
     }
     const std::string summary = GameSummary(program.DataFolder() / "help", game->row->helpTopic);
     previewText->setText(
         QStringLiteral("<p><b style=\"font-size:large\">%1</b><br>%2</p><p>%3</p><p>%4</p>")
-            .arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())).toHtmlEscaped(),
-                 QString::fromUtf8(game->row->category.data(),
-                                   static_cast<int>(game->row->category.size()))
+            .arg(QString::fromStdString(TranslateStored("Game", name)).toHtmlEscaped(),
+                 QString::fromStdString(TranslateStored("Category", game->row->category))
                      .toHtmlEscaped(),
                  QString::fromStdString(summary).toHtmlEscaped(), figures));
 }
@@ -554,13 +604,17 @@ void clGameList::ShowContextMenu(const QPoint& at) {
         bool checked;
     };
     const clItem entries[] = {
-        {"Play", 40003, selected, false},        {"Rules", 40010, selected, false},
-        {"Statistics", 40022, selected, false},  {"Large Icons", 40031, true, view == 0},
-        {"Small Icons", 40032, true, view == 1}, {"List", 40033, true, view == 2},
-        {"Details", 40034, true, view == 3},     {"Reset", 40030, view == 3, false},
+        {QT_TRANSLATE_NOOP("Menu", "Play"), 40003, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Rules"), 40010, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Statistics"), 40022, selected, false},
+        {QT_TRANSLATE_NOOP("Menu", "Large Icons"), 40031, true, view == 0},
+        {QT_TRANSLATE_NOOP("Menu", "Small Icons"), 40032, true, view == 1},
+        {QT_TRANSLATE_NOOP("Menu", "List"), 40033, true, view == 2},
+        {QT_TRANSLATE_NOOP("Menu", "Details"), 40034, true, view == 3},
+        {QT_TRANSLATE_NOOP("Menu", "Reset"), 40030, view == 3, false},
     };
     for (const clItem& entry : entries) {
-        QAction* action = menu.addAction(QString::fromLatin1(entry.caption));
+        QAction* action = menu.addAction(Tr("Menu", entry.caption));
         action->setEnabled(entry.enabled);
         action->setCheckable(entry.checked);
         action->setChecked(entry.checked);

@@ -11,6 +11,8 @@
 #include "player/settings_layout.h"
 #include "toolkit/date_format.h"
 #include "toolkit/settings_store.h"
+#include "toolkit/translation.h"
+#include "toolkit/utf8.h"
 
 using namespace clGameNames;
 
@@ -27,14 +29,38 @@ std::size_t Bound(int n, std::size_t count) {
     return n < 1 || static_cast<std::size_t>(n) > count ? count : static_cast<std::size_t>(n);
 }
 
-int CompareText(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
+// A name as it sorts: lower case, and the accented Latin letters of the
+// shipped languages as their plain letters ("Échange" among the E, "Ägypten"
+// among the A), so a translated list reads in the order its players expect.
+std::string SortKey(std::string_view text) {
+    // U+00C0 to U+00FF by their second UTF-8 byte (0x80 to 0xBF after 0xC3).
+    static constexpr std::string_view kFolded[64] = {
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "x", "o", "u", "u", "u", "u", "y", "th", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y"};
+    std::string key;
+    key.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC3 && next >= 0x80 && next <= 0xBF) {
+            key += kFolded[next - 0x80];
+            ++i;
+        } else if (c == 0xC5 && (next == 0x92 || next == 0x93)) {
+            key += "oe";  // the French ligature
+            ++i;
+        } else {
+            key += static_cast<char>(std::tolower(c));
+        }
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return key;
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::string keyA = SortKey(a);
+    const std::string keyB = SortKey(b);
+    return keyA == keyB ? 0 : (keyA < keyB ? -1 : 1);
 }
 
 template <class T>
@@ -47,9 +73,11 @@ int Larger(T a, T b) {
 int Compare(const clGameRecord& a, const clGameRecord& b, int column) {
     switch (column) {
         case 0:
-            return CompareText(a.row->displayName, b.row->displayName);
+            return CompareText(TranslateStored("Game", a.row->displayName),
+                               TranslateStored("Game", b.row->displayName));
         case 1:
-            return CompareText(a.row->category, b.row->category);
+            return CompareText(TranslateStored("Category", a.row->category),
+                               TranslateStored("Category", b.row->category));
         case 2:
             return Larger(a.gamesPlayed, b.gamesPlayed);
         case 3:
@@ -189,9 +217,9 @@ std::string clGameListModel::CellText(const clGameRecord& game, int column,
     const bool played = game.gamesPlayed > 0;
     switch (column) {
         case 0:
-            return std::string(game.row->displayName.substr(0, 127));
+            return std::string(Utf8Prefix(TranslateStored("Game", game.row->displayName), 127));
         case 1:
-            return std::string(game.row->category);
+            return TranslateStored("Category", game.row->category);
         case 2:
             return played ? Number(game.gamesPlayed) : "";
         case 3:
@@ -212,17 +240,20 @@ std::string clGameListModel::CellText(const clGameRecord& game, int column,
 
 std::string clGameListModel::StatusText(const clGameRecord* selected, int listed) {
     if (!selected) {
-        return " " + (listed == 1 ? std::string(" 1 game") : std::to_string(listed) + " games");
+        return " " + (listed == 1
+                          ? Translate("Chooser", " 1 game")
+                          : FormatText(Translate("Chooser", "%1 games"), {std::to_string(listed)}));
     }
-    std::string text = " " + std::string(selected->row->displayName) + " [" +
-                       std::string(selected->row->category) + "] - ";
+    std::string text = " " + TranslateStored("Game", selected->row->displayName) + " [" +
+                       TranslateStored("Category", selected->row->category) + "] - ";
+    const std::string best = std::to_string(selected->best);
     if (selected->gamesPlayed >= 2) {
-        text += std::to_string(selected->gamesPlayed) +
-                " games played (best score: " + std::to_string(selected->best) + ")";
+        text += FormatText(Translate("Chooser", "%1 games played (best score: %2)"),
+                           {std::to_string(selected->gamesPlayed), best});
     } else if (selected->gamesPlayed == 1) {
-        text += "1 game played (score: " + std::to_string(selected->best) + ")";
+        text += FormatText(Translate("Chooser", "1 game played (score: %1)"), {best});
     } else {
-        text += "no games finished";
+        text += Translate("Chooser", "no games finished");
     }
     return text;
 }

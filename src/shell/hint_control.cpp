@@ -10,6 +10,8 @@
 #include "engine/solitaire_type.h"
 #include "player/settings.h"
 #include "player/settings_keys.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -22,12 +24,12 @@ constexpr std::string_view kHintedDeals = "HintedDeals";
 
 clHintControl::clHintControl(QObject* parent, clSettings& settings)
     : QObject(parent), settings(settings), indicator(new QLabel) {
-    indicator->setToolTip(QStringLiteral("Whether this deal can still be won from here"));
+    indicator->setToolTip(Tr("Hint", "Whether this deal can still be won from here"));
     indicator->setContentsMargins(0, 0, 8, 0);  // apart from the deal number
     // As wide as its longest word, so the status line keeps still as it changes.
     indicator->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     indicator->setMinimumWidth(
-        indicator->fontMetrics().horizontalAdvance(QStringLiteral("Not winnable")) + 8);
+        indicator->fontMetrics().horizontalAdvance(Tr("Hint", "Not winnable")) + 8);
     indicator->hide();
     settle.setSingleShot(true);
     settle.setInterval(kSettleTime);
@@ -224,13 +226,13 @@ void clHintControl::StartIndicator() {
 void clHintControl::ShowVerdict(const clSolveResult& result) {
     switch (result.verdict) {
         case clVerdict::Won:
-            indicator->setText(QStringLiteral("Winnable"));
+            indicator->setText(Tr("Hint", "Winnable"));
             break;
         case clVerdict::Lost:
-            indicator->setText(QStringLiteral("Not winnable"));
+            indicator->setText(Tr("Hint", "Not winnable"));
             break;
         case clVerdict::Unknown:
-            indicator->setText(QStringLiteral("Unknown"));
+            indicator->setText(Tr("Hint", "Unknown"));
             break;
     }
 }
@@ -269,8 +271,9 @@ void clHintControl::ShowHint(const clSolveResult& result) {
     std::optional<clMove> move = result.bestGuess;
     if (result.verdict == clVerdict::Won && !result.line.empty()) move = result.line.front();
     if (!move) {
-        Note(result.verdict == clVerdict::Unknown ? "No hint could be found for this position."
-                                                  : "There is no move to suggest.");
+        Note(result.verdict == clVerdict::Unknown
+                 ? Translate("Hint", "No hint could be found for this position.")
+                 : Translate("Hint", "There is no move to suggest."));
         return;
     }
     if (!screen->ChargeHint()) return;
@@ -280,9 +283,11 @@ void clHintControl::ShowHint(const clSolveResult& result) {
     paid = std::move(move);
     DrawHint();
     if (result.verdict == clVerdict::Lost) {
-        Note("This deal can no longer be won: the hint keeps the most options open.");
+        Note(Translate("Hint",
+                       "This deal can no longer be won: the hint keeps the most options open."));
     } else if (result.verdict == clVerdict::Unknown) {
-        Note("No winning line was found in time: the hint keeps the most options open.");
+        Note(Translate("Hint",
+                       "No winning line was found in time: the hint keeps the most options open."));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "dialogs/small_dialogs.h"
 #include "graphics/interface_cache.h"
 #include "graphics/picture_read_ahead.h"
+#include "player/settings.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
@@ -32,6 +33,7 @@
 #include "toolkit/font_warm_up.h"
 #include "toolkit/product.h"
 #include "toolkit/qt_crash_message.h"
+#include "toolkit/qt_language.h"
 #include "toolkit/qt_messages.h"
 #include "toolkit/qt_settings_store.h"
 #include "toolkit/qt_user_account.h"
@@ -103,6 +105,16 @@ void KeepFreedPicturesOut() {
 #endif
 }
 
+// Speaks the language chosen in the Options sheet, or the desktop's.
+void SpeakChosenLanguage(const std::filesystem::path& dataFolder, clSettingsStore& store) {
+    const std::string chosen = clSettings(store).Language();
+    const std::string code = ChooseLanguage(chosen);
+    if (!InstallLanguage(dataFolder, code)) {
+        std::fprintf(stderr, "qarvel: the %s translation could not be read; speaking English\n",
+                     code.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +124,15 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const clCommandLine asked =
             ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (asked.help) return PrintText(HelpText(FindDataFolder(ProgramFile(argv[0]))));
+        if (asked.help) {
+            // The help text in the player's language: the translations need
+            // an application, though not a display.
+            QCoreApplication core(argc, argv);
+            const std::filesystem::path dataFolder = FindDataFolder(ProgramFile(argv[0]));
+            clQtSettingsStore store(clQtSettingsStore::DefaultFile());
+            SpeakChosenLanguage(dataFolder, store);
+            return PrintText(HelpText(dataFolder));
+        }
         if (asked.version) return PrintText(VersionText());
     }
     // What the first screens need is read on other threads while the
@@ -142,6 +162,7 @@ int main(int argc, char** argv) {
 
     try {
         clQtSettingsStore store(clQtSettingsStore::DefaultFile());
+        SpeakChosenLanguage(dataFolder, store);
         clQtUserAccount account;
         clSplashFirstPrompt prompt;
         clQtMessages messages;

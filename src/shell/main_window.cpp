@@ -28,6 +28,8 @@
 #include "shell/table_accessible.h"
 #include "shell/take_score_control.h"
 #include "toolkit/product.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -157,7 +159,7 @@ bool clMainWindow::Start(const clCommandLine& line) {
     if (place.maximized) showMaximized();
     if (!refused.empty()) {
         QTimer::singleShot(0, this, [this, refused] {
-            dialogs.ShowMessage(this, RefusedFileMessage(refused), "Open");
+            dialogs.ShowMessage(this, RefusedFileMessage(refused), Translate("Saving", "Open"));
         });
     }
     return true;
@@ -282,7 +284,7 @@ void clMainWindow::EnterTray() {
         trayIcon->setToolTip(QString::fromLatin1(kProductName));
         auto* menu = new QMenu(this);
         menu->addAction(QString::fromLatin1(kProductName), this, [this] { LeaveTray(); });
-        menu->addAction(QStringLiteral("Exit"), this, [this] { Quit(); });
+        menu->addAction(Tr("Window", "Exit"), this, [this] { Quit(); });
         trayIcon->setContextMenu(menu);
         connect(trayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {

@@ -10,6 +10,8 @@
 #include "graphics/image.h"
 #include "shell/qt_text_painter.h"
 #include "toolkit/product.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ QPointer<clAboutWindow> current;
 
 clSplashWindow* clSplashWindow::Show(const clImage& picture) {
     if (picture.IsEmpty()) return nullptr;
-    const std::string version = std::string("Version ") + kProductVersion;
+    const std::string version = FormatText(Translate("Window", "Version %1"), {kProductVersion});
     const QPixmap shown = Written(picture, [&](clImage& copy) {
         Shadowed(copy, {20, 140, 380, 172}, version, 20, clTextAlign::Left);
     });
@@ -84,12 +86,12 @@ clAboutWindow* clAboutWindow::Current() {
 clAboutWindow::clAboutWindow(const QPixmap& picture, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kProductName)));
+    setWindowTitle(Tr("Window", "About %1").arg(QString::fromLatin1(kProductName)));
     auto* label = new QLabel(this);
     label->setPixmap(picture);
     label->resize(picture.size());
     setFixedSize(picture.size());
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Tr("Window", "OK"), this);
     ok->setGeometry(160, 250, 80, 24);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

@@ -12,12 +12,9 @@
 #include "shell/focus_cursor.h"
 #include "shell/table_names.h"
 #include "shell/table_view.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("clTableAccessible", text);
-}
 
 // The cursor has no meta-object of its own: it is found by its name.
 clFocusCursor* CursorOf(const QWidget* view) {
@@ -133,7 +130,8 @@ public:
         return self->Item(cursor->PileIndex(), cursor->CardPosition());
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && view->accessibleName().isEmpty()) return Tr("Card table");
+        if (t == QAccessible::Name && view->accessibleName().isEmpty())
+            return Tr("clTableAccessible", "Card table");
         if (t == QAccessible::Description) {
             const clFocusCursor* cursor = CursorOf(view);
             if (cursor != nullptr && !cursor->Announcer().Last().isEmpty())
@@ -209,7 +207,7 @@ QAccessibleInterface* clTableItem::childAt(int x, int y) const {
 QString clTableItem::text(QAccessible::Text t) const {
     const clFocusCursor* cursor = CursorOf(view);
     if (pile == kScoreboard) {
-        if (t == QAccessible::Name) return Tr("Scoreboard");
+        if (t == QAccessible::Name) return Tr("clTableAccessible", "Scoreboard");
         if (t == QAccessible::Description && cursor != nullptr) return cursor->ScoreText();
         return {};
     }
@@ -220,7 +218,7 @@ QString clTableItem::text(QAccessible::Text t) const {
         if (t == QAccessible::Name) return CardName(shown.value, shown.faceDown);
         if (t == QAccessible::Description) {
             //: Where a card lies: its place in the pile, counted from the bottom.
-            return Tr("Card %1 of %2 in %3")
+            return Tr("clTableAccessible", "Card %1 of %2 in %3")
                 .arg(card + 1)
                 .arg(face.cards.size())
                 .arg(PileName(face));

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+#include "toolkit/qt_translate.h"
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("clTableNames", text);
-}
+namespace {
 
 constexpr std::array<const char*, 13> kRanks = {
     QT_TRANSLATE_NOOP("clTableNames", "Ace"),   QT_TRANSLATE_NOOP("clTableNames", "Two"),
@@ -25,36 +23,38 @@ constexpr std::array<const char*, 4> kSuits = {
 }  // namespace
 
 QString CardName(std::int32_t value, bool faceDown) {
-    if (faceDown) return Tr("face-down card");
+    if (faceDown) return Tr("clTableNames", "face-down card");
     clCard card;
     card.value = value;
-    if (card.IsJoker()) return Tr("Joker");
+    if (card.IsJoker()) return Tr("clTableNames", "Joker");
     const int rank = card.GetRank();
     const int suit = card.GetSuit();
-    if (rank < 1 || suit < 1) return Tr("card");
+    if (rank < 1 || suit < 1) return Tr("clTableNames", "card");
     //: A card's name: its rank, then its suit ("Seven of Hearts").
-    return Tr("%1 of %2")
-        .arg(Tr(kRanks[static_cast<std::size_t>(rank - 1)]),
-             Tr(kSuits[static_cast<std::size_t>(suit - 1)]));
+    return Tr("clTableNames", "%1 of %2")
+        .arg(
+            QCoreApplication::translate("clTableNames", kRanks[static_cast<std::size_t>(rank - 1)]),
+            QCoreApplication::translate("clTableNames",
+                                        kSuits[static_cast<std::size_t>(suit - 1)]));
 }
 
 QString PileName(const clLocation& location) {
     const int number = location.first + 1;
     switch (location.kind) {
         case clLocationKind::Foundation:
-            return Tr("Foundation %1").arg(number);
+            return Tr("clTableNames", "Foundation %1").arg(number);
         case clLocationKind::Tableau:
-            return Tr("Tableau %1").arg(number);
+            return Tr("clTableNames", "Tableau %1").arg(number);
         case clLocationKind::Reserve:
-            return Tr("Reserve %1").arg(number);
+            return Tr("clTableNames", "Reserve %1").arg(number);
         case clLocationKind::Stock:
-            return Tr("Stock");
+            return Tr("clTableNames", "Stock");
         case clLocationKind::Waste:
-            return Tr("Waste");
+            return Tr("clTableNames", "Waste");
         case clLocationKind::None:
             break;
     }
-    return Tr("Pile %1").arg(number);
+    return Tr("clTableNames", "Pile %1").arg(number);
 }
 
 QString PileName(const clSolitaireRules::clPileFace& face) {
@@ -62,12 +62,13 @@ QString PileName(const clSolitaireRules::clPileFace& face) {
 }
 
 QString PileContents(const clSolitaireRules::clPileFace& face) {
-    if (face.cards.empty()) return Tr("empty");
+    if (face.cards.empty()) return Tr("clTableNames", "empty");
     const auto up = std::ranges::count_if(
         face.cards, [](const clSolitaireRules::clCardFace& card) { return !card.faceDown; });
     const int count = static_cast<int>(face.cards.size());
-    const QString cards = count == 1 ? Tr("1 card") : Tr("%1 cards").arg(count);
+    const QString cards =
+        count == 1 ? Tr("clTableNames", "1 card") : Tr("clTableNames", "%1 cards").arg(count);
     if (up == count) return cards;
     //: What lies on a pile: its cards, then how many of them show their face.
-    return Tr("%1, %2 face up").arg(cards).arg(up);
+    return Tr("clTableNames", "%1, %2 face up").arg(cards).arg(up);
 }

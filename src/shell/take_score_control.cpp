@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "toolkit/qt_translate.h"
+
 namespace {
 
 // The scoreboard's look: the table behind darkened by half, a light edge,
@@ -25,7 +27,7 @@ clTakeScoreControl::clTakeScoreControl(QWidget* parent, clHandlers handlers)
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Take the score and end the round (Space). Drag to move."));
+    setToolTip(Tr("Window", "Take the score and end the round (Space). Drag to move."));
     setAccessibleName(QString::fromLatin1(kCaption));
     SetPanelHeight(48);
 }
@@ -48,8 +50,8 @@ void clTakeScoreControl::SetPanelHeight(int height) {
     font.setBold(true);
     font.setPixelSize(std::max(10, height * 5 / 14));
     const QFontMetrics metrics(font);
-    const int text = std::max(metrics.horizontalAdvance(QStringLiteral("TAKE")),
-                              metrics.horizontalAdvance(QStringLiteral("SCORE")));
+    const int text = std::max(metrics.horizontalAdvance(Tr("Window", "TAKE")),
+                              metrics.horizontalAdvance(Tr("Window", "SCORE")));
     resize(text + height / 2, height);
 }
 
@@ -76,7 +78,7 @@ void clTakeScoreControl::paintEvent(QPaintEvent*) {
     painter.drawPath(path);
 
     painter.setFont(CaptionFont());
-    const QString caption = QStringLiteral("TAKE\nSCORE");
+    const QString caption = Tr("Window", "TAKE\nSCORE");
     const int shadow = std::max(1, height() / 28);
     painter.setPen(QColor(0, 0, 0));
     painter.drawText(rect().translated(shadow, shadow), Qt::AlignCenter, caption);
@@ -127,10 +129,10 @@ void clTakeScoreControl::mouseReleaseEvent(QMouseEvent* event) {
 
 void clTakeScoreControl::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Take Score"), this, [this] {
+    menu.addAction(Tr("Window", "Take Score"), this, [this] {
         if (handlers.pressed) handlers.pressed();
     });
-    menu.addAction(QStringLiteral("Hide This Button"), this, [this] {
+    menu.addAction(Tr("Window", "Hide This Button"), this, [this] {
         if (handlers.hidden) handlers.hidden();
     });
     menu.exec(event->globalPos());

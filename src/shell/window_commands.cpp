@@ -16,6 +16,7 @@
 #include "shell/picture_windows.h"
 #include "shell/program.h"
 #include "toolkit/product.h"
+#include "toolkit/translation.h"
 
 // What each command does. The window's own commands work whatever is shown;
 // the screen's act on the game or the chooser shown, and do nothing while
@@ -149,8 +150,11 @@ void clMainWindow::CreateDesktopShortcut() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const std::filesystem::path programFile = QApplication::applicationFilePath().toStdString();
     if (WriteDesktopShortcut(desktop.toStdString(), programFile, player, game)) {
-        dialogs.ShowMessage(this, "A desktop shortcut has been created for " + game + ".",
-                            kProductName);
+        dialogs.ShowMessage(
+            this,
+            FormatText(Translate("Window", "A desktop shortcut has been created for %1."),
+                       {TranslateStored("Game", game)}),
+            kProductName);
     }
 }
 
@@ -181,7 +185,7 @@ void clMainWindow::OpenHelpTopic(int topic) {
                 OpenAddress(dialogs, over, address.toString().toStdString());
             },
             [this](QWidget* over, const QString& text) {
-                dialogs.ShowMessage(over, text.toStdString(), "Qarvel Help");
+                dialogs.ShowMessage(over, text.toStdString(), Translate("Help", "Qarvel Help"));
             });
     }
     helpWindow->ShowPage(topic > 0 ? QStringLiteral("%1.html").arg(topic)

@@ -6,13 +6,8 @@
 #include "engine/solitaire_type.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "toolkit/translation.h"
 #include "variants/registry.h"
-
-namespace {
-
-constexpr const char* kDailyCaption = "Daily Challenge";
-
-}  // namespace
 
 void clMainWindow::RequestDailyChallenge(const std::string& name) {
     if (gameRequested) return;  // one start at a time
@@ -40,19 +35,27 @@ bool clMainWindow::StartDailyChallenge(const std::string& name) {
     Install(std::move(made));
     UpdateWindow();
     if (played) {
-        dialogs.ShowMessage(this,
-                            "You have already played today's " + name + " daily challenge (" + day +
-                                ", UTC). You can play it again as practice: this game is not "
-                                "added to your statistics and not sent to the daily ranking. The "
-                                "next challenge starts at midnight UTC.",
-                            kDailyCaption);
+        dialogs.ShowMessage(
+            this,
+            FormatText(Translate("Daily",
+                                 "You have already played today's %1 daily challenge "
+                                 "(%2, UTC). You can play it again as practice: this "
+                                 "game is not added to your statistics and not sent to "
+                                 "the daily ranking. The next challenge starts at "
+                                 "midnight UTC."),
+                       {TranslateStored("Game", name), day}),
+            Translate("Daily", "Daily Challenge"));
     } else if (practiceMode) {
-        dialogs.ShowMessage(this,
-                            "You are in Practice Mode, so today's " + name +
-                                " daily challenge is played as practice: it is not added to your "
-                                "statistics and not sent to the daily ranking. Your attempt of "
-                                "the day stays unused until you play it outside Practice Mode.",
-                            kDailyCaption);
+        dialogs.ShowMessage(
+            this,
+            FormatText(Translate("Daily",
+                                 "You are in Practice Mode, so today's %1 daily "
+                                 "challenge is played as practice: it is not added to "
+                                 "your statistics and not sent to the daily ranking. "
+                                 "Your attempt of the day stays unused until you play "
+                                 "it outside Practice Mode."),
+                       {TranslateStored("Game", name)}),
+            Translate("Daily", "Daily Challenge"));
     }
     return true;
 }

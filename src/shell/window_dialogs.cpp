@@ -23,6 +23,8 @@
 #include "player/statistics.h"
 #include "shell/program.h"
 #include "toolkit/product.h"
+#include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ bool clGameDialogs::AskYesNo(QWidget* parent, const std::string& text, const std
 }
 
 std::optional<std::string> clGameDialogs::AskPlayerName(QWidget* parent) {
-    clNameDialog dialog(parent, "Add Player", clNameDialog::kAddPlayerText, "");
+    clNameDialog dialog(parent, Translate("Options", "Add Player"),
+                        TranslateStored("Dialogs", clNameDialog::kAddPlayerText), "");
     if (!dialog.DoModal()) return std::nullopt;
     return dialog.Text();
 }
@@ -63,12 +66,12 @@ std::optional<std::uint32_t> clGameDialogs::ChooseColour(QWidget* parent, std::u
 // The working folder is the program's own again afterwards.
 std::optional<std::string> clGameDialogs::ChooseImageFile(QWidget* parent) {
     const QString folder = QDir::currentPath();
-    QFileDialog dialog(parent, QStringLiteral("Open"));
+    QFileDialog dialog(parent, Tr("Window", "Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Graphic files (*.bmp *.jpg *.jpeg *.png)"),
-                           QStringLiteral("BMP files (*.bmp)"),
-                           QStringLiteral("JPEG files (*.jpg *.jpeg)"),
-                           QStringLiteral("PNG files (*.png)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({Tr("Window", "Graphic files (*.bmp *.jpg *.jpeg *.png)"),
+                           Tr("Window", "BMP files (*.bmp)"),
+                           Tr("Window", "JPEG files (*.jpg *.jpeg)"),
+                           Tr("Window", "PNG files (*.png)"), Tr("Window", "All files (*)")});
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(folder);
     if (!chosen) return std::nullopt;
@@ -91,8 +94,11 @@ bool clGameDialogs::OpenUrl(const std::string& url) {
 void OpenAddress(clWindowDialogs& dialogs, QWidget* parent, const std::string& url) {
     if (dialogs.OpenUrl(url)) return;
     dialogs.ShowMessage(parent,
-                        "Unable to open this address:\n" + url +
-                            "\n\nNo web browser or e-mail program could be started for it.",
+                        FormatText(Translate("Window",
+                                             "Unable to open this address:\n%1\n\nNo "
+                                             "web browser or e-mail program could be "
+                                             "started for it."),
+                                   {url}),
                         kProductName);
 }
 

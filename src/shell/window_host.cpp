@@ -19,6 +19,7 @@
 #include "shell/hint_control.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "toolkit/qt_translate.h"
 #include "toolkit/user_account.h"
 
 namespace {
@@ -67,9 +68,9 @@ namespace {
 
 // "Daily Challenge 2026-12-11", and "(practice)" after it for a repeat.
 QString DailyText(const clDay& day, bool practice) {
-    return QStringLiteral("Daily Challenge %1%2")
+    return Tr("Window", "Daily Challenge %1%2")
         .arg(QString::fromStdString(FormatDay(day)),
-             practice ? QStringLiteral(" (practice)") : QString());
+             practice ? Tr("Window", " (practice)") : QString());
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void clMainWindow::SetMenuState(const clMenuState& state) {
     focusCursor->PositionMaybeChanged();
     if (playing) {
         const std::int32_t deal = playing->DealNumber();
-        QString text = deal > 0 ? QStringLiteral("Deal %1").arg(deal) : QString();
+        QString text = deal > 0 ? Tr("Window", "Deal %1").arg(deal) : QString();
         if (daily) text = DailyText(daily->day, daily->practice) + QStringLiteral("   ") + text;
         dealLabel->setText(text.trimmed());
     }
@@ -198,7 +199,9 @@ std::optional<std::filesystem::path> clMainWindow::PlayerFolder() {
 
 namespace {
 
-const QString kSavedGames = QStringLiteral("Qarvel files (*.qarvel *.qvl)");
+QString SavedGamesFilter() {
+    return Tr("Window", "Qarvel files (*.qarvel *.qvl)");
+}
 
 bool IsFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -239,8 +242,8 @@ std::optional<std::filesystem::path> clMainWindow::RunFileDialog(QFileDialog& di
 }
 
 std::optional<std::filesystem::path> clMainWindow::AskOpenFile() {
-    QFileDialog dialog(this, QStringLiteral("Open"), SavedGamesFolder(),
-                       kSavedGames + QStringLiteral(";;All files (*)"));
+    QFileDialog dialog(this, Tr("Window", "Open"), SavedGamesFolder(),
+                       SavedGamesFilter() + QStringLiteral(";;") + Tr("Window", "All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt places its file dialogs over the window itself (they build their
     // controls as they show).
@@ -259,7 +262,7 @@ std::optional<std::filesystem::path> clMainWindow::AskOpenFile() {
 // The game asks itself before it overwrites a file. The dialog starts with
 // no name: it never offers the automatic save's.
 std::optional<std::filesystem::path> clMainWindow::AskSaveFile() {
-    QFileDialog dialog(this, QStringLiteral("Save"), SavedGamesFolder(), kSavedGames);
+    QFileDialog dialog(this, Tr("Window", "Save"), SavedGamesFolder(), SavedGamesFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("qarvel"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -14,6 +14,7 @@
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "toolkit/qt_translate.h"
 
 namespace {
 
@@ -25,20 +26,23 @@ struct clToolButton {
 };
 
 constexpr clToolButton kToolButtons[] = {
-    {3, clCommand::kUndo, "Undo"},
-    {2, clCommand::kNew, "New Game"},
-    {5, clCommand::kStatistics, "Statistics"},
-    {6, clCommand::kWebSite, "Web Site"},
-    {0, clCommand::kRules, "How to Play"},
-    {4, clCommand::kPause, "Pause"},
-    {10, clCommand::kTakeScore, "Take Score"},
-    {1, clCommand::kExit, "Close"},
+    {3, clCommand::kUndo, QT_TRANSLATE_NOOP("Menu", "Undo")},
+    {2, clCommand::kNew, QT_TRANSLATE_NOOP("Menu", "New Game")},
+    {5, clCommand::kStatistics, QT_TRANSLATE_NOOP("Menu", "Statistics")},
+    {6, clCommand::kWebSite, QT_TRANSLATE_NOOP("Menu", "Web Site")},
+    {0, clCommand::kRules, QT_TRANSLATE_NOOP("Menu", "How to Play")},
+    {4, clCommand::kPause, QT_TRANSLATE_NOOP("Menu", "Pause")},
+    {10, clCommand::kTakeScore, QT_TRANSLATE_NOOP("Menu", "Take Score")},
+    {1, clCommand::kExit, QT_TRANSLATE_NOOP("Menu", "Close")},
 };
 
 constexpr clToolButton kChooserToolButtons[] = {
-    {8, clCommand::kRandom, "Random"},       {7, clCommand::kOptions, "Options"},
-    {6, clCommand::kWebSite, "Web Site"},    {5, clCommand::kHighScores, "High Scores"},
-    {0, clCommand::kHelpCenterTool, "Help"}, {1, clCommand::kExit, "Exit"},
+    {8, clCommand::kRandom, QT_TRANSLATE_NOOP("Menu", "Random")},
+    {7, clCommand::kOptions, QT_TRANSLATE_NOOP("Menu", "Options")},
+    {6, clCommand::kWebSite, QT_TRANSLATE_NOOP("Menu", "Web Site")},
+    {5, clCommand::kHighScores, QT_TRANSLATE_NOOP("Menu", "High Scores")},
+    {0, clCommand::kHelpCenterTool, QT_TRANSLATE_NOOP("Menu", "Help")},
+    {1, clCommand::kExit, QT_TRANSLATE_NOOP("Menu", "Exit")},
 };
 
 QIcon IconOf(const clImage& picture) {
@@ -81,42 +85,44 @@ void clMainWindow::BuildMenus() {
         playingMenus.push_back(menu);
         return menu;
     };
-    QMenu* game = addMenu(QStringLiteral("&Game"));
-    AddCommand(game, clCommand::kNew, QStringLiteral("&New\tCtrl+N"));
-    AddCommand(game, clCommand::kDailyChallenge, QStringLiteral("&Daily Challenge"));
-    AddCommand(game, clCommand::kOpen, QStringLiteral("&Open...\tF5"));
-    AddCommand(game, clCommand::kSave, QStringLiteral("&Save...\tF6"));
-    AddCommand(game, clCommand::kAddToFavorites, QStringLiteral("Add to &Favorites"));
-    AddCommand(game, clCommand::kCreateShortcut, QStringLiteral("&Create Desktop Shortcut"));
+    QMenu* game = addMenu(Tr("Menu", "&Game"));
+    AddCommand(game, clCommand::kNew, Tr("Menu", "&New\tCtrl+N"));
+    AddCommand(game, clCommand::kDailyChallenge, Tr("Menu", "&Daily Challenge"));
+    AddCommand(game, clCommand::kOpen, Tr("Menu", "&Open...\tF5"));
+    AddCommand(game, clCommand::kSave, Tr("Menu", "&Save...\tF6"));
+    AddCommand(game, clCommand::kAddToFavorites, Tr("Menu", "Add to &Favorites"));
+    AddCommand(game, clCommand::kCreateShortcut, Tr("Menu", "&Create Desktop Shortcut"));
     game->addSeparator();
-    AddCommand(game, clCommand::kExit, QStringLiteral("E&xit\tCtrl+X"));
+    AddCommand(game, clCommand::kExit, Tr("Menu", "E&xit\tCtrl+X"));
 
-    QMenu* action = addMenu(QStringLiteral("&Action"));
-    AddCommand(action, clCommand::kTakeScore, QStringLiteral("&Take Score\tSpace"));
-    AddCommand(action, clCommand::kUndo, QStringLiteral("&Undo\tCtrl+U"));
-    AddCommand(action, clCommand::kHint, QStringLiteral("&Hint\tH"));
-    AddCommand(action, clCommand::kPause, QStringLiteral("&Pause\tEsc"), true);
+    QMenu* action = addMenu(Tr("Menu", "&Action"));
+    AddCommand(action, clCommand::kTakeScore, Tr("Menu", "&Take Score\tSpace"));
+    AddCommand(action, clCommand::kUndo, Tr("Menu", "&Undo\tCtrl+U"));
+    AddCommand(action, clCommand::kHint, Tr("Menu", "&Hint\tH"));
+    AddCommand(action, clCommand::kPause, Tr("Menu", "&Pause\tEsc"), true);
 
-    QMenu* options = addMenu(QStringLiteral("&Options"));
-    AddCommand(options, clCommand::kOptions, QStringLiteral("&Options..."));
-    AddCommand(options, clCommand::kGameOptions, QStringLiteral("&Game..."));
-    AddCommand(options, clCommand::kStatistics, QStringLiteral("St&atistics"));
-    AddCommand(options, clCommand::kGameSaving, QStringLiteral("Game &Saving"), true);
-    AddCommand(options, clCommand::kCardBacks, QStringLiteral("Card &Backs..."));
-    cardSetMenu = options->addMenu(QStringLiteral("Card Set"));
-    cardSizeMenu = options->addMenu(QStringLiteral("Card Size"));
-    AddCommand(cardSizeMenu, clCommand::kFitToWindow, QStringLiteral("Fit to Window"), true);
+    QMenu* options = addMenu(Tr("Menu", "&Options"));
+    AddCommand(options, clCommand::kOptions, Tr("Menu", "&Options..."));
+    AddCommand(options, clCommand::kGameOptions, Tr("Menu", "&Game..."));
+    AddCommand(options, clCommand::kStatistics, Tr("Menu", "St&atistics"));
+    AddCommand(options, clCommand::kGameSaving, Tr("Menu", "Game &Saving"), true);
+    AddCommand(options, clCommand::kCardBacks, Tr("Menu", "Card &Backs..."));
+    cardSetMenu = options->addMenu(Tr("Menu", "Card Set"));
+    cardSizeMenu = options->addMenu(Tr("Menu", "Card Size"));
+    AddCommand(cardSizeMenu, clCommand::kFitToWindow, Tr("Menu", "Fit to Window"), true);
     cardSizeMenu->addSeparator();
-    const char* sizes[] = {"Automatic", "Huge", "Large", "Medium", "Small", "Tiny"};
+    const char* sizes[] = {
+        QT_TRANSLATE_NOOP("Menu", "Automatic"), QT_TRANSLATE_NOOP("Menu", "Huge"),
+        QT_TRANSLATE_NOOP("Menu", "Large"),     QT_TRANSLATE_NOOP("Menu", "Medium"),
+        QT_TRANSLATE_NOOP("Menu", "Small"),     QT_TRANSLATE_NOOP("Menu", "Tiny")};
     for (int i = 0; i < 6; ++i) {
-        AddCommand(cardSizeMenu, clCommand::kCardSizeFirst + i, QString::fromLatin1(sizes[i]),
-                   true);
+        AddCommand(cardSizeMenu, clCommand::kCardSizeFirst + i, Tr("Menu", sizes[i]), true);
     }
     cardSizeMenu->addSeparator();
-    AddCommand(cardSizeMenu, clCommand::kCustomSize, QStringLiteral("Custom..."), true);
+    AddCommand(cardSizeMenu, clCommand::kCustomSize, Tr("Menu", "Custom..."), true);
 
-    AddInternetItems(addMenu(QStringLiteral("&Internet")), clCommand::kGameHighScoresPage);
-    AddHelpItems(addMenu(QStringLiteral("&Help")), QStringLiteral("&Rules\tF1"));
+    AddInternetItems(addMenu(Tr("Menu", "&Internet")), clCommand::kGameHighScoresPage);
+    AddHelpItems(addMenu(Tr("Menu", "&Help")), Tr("Menu", "&Rules\tF1"));
     BuildChooserMenus();
     ShowMenus(false);
 }
@@ -124,23 +130,23 @@ void clMainWindow::BuildMenus() {
 // The Internet menu: the same in both menus but for whose scores "View High
 // Scores" shows (every game's on the chooser, the current game's in play).
 void clMainWindow::AddInternetItems(QMenu* internet, int highScoresCommand) {
-    AddCommand(internet, clCommand::kWebSite, QStringLiteral("Qarvel on the Web"));
-    AddCommand(internet, clCommand::kLatestVersion, QStringLiteral("Download Latest Version"));
-    AddCommand(internet, clCommand::kCardSetsPage, QStringLiteral("Download Additional Card Sets"));
-    AddCommand(internet, highScoresCommand, QStringLiteral("View High Scores"));
-    AddCommand(internet, clCommand::kNewsletter, QStringLiteral("Free Email Newsletter"));
-    AddCommand(internet, clCommand::kCustomerService, QStringLiteral("Customer Service"));
-    AddCommand(internet, clCommand::kForum, QStringLiteral("Discussion Forum"));
-    AddCommand(internet, clCommand::kOnlineGames, QStringLiteral("Online Games"));
+    AddCommand(internet, clCommand::kWebSite, Tr("Menu", "Qarvel on the Web"));
+    AddCommand(internet, clCommand::kLatestVersion, Tr("Menu", "Download Latest Version"));
+    AddCommand(internet, clCommand::kCardSetsPage, Tr("Menu", "Download Additional Card Sets"));
+    AddCommand(internet, highScoresCommand, Tr("Menu", "View High Scores"));
+    AddCommand(internet, clCommand::kNewsletter, Tr("Menu", "Free Email Newsletter"));
+    AddCommand(internet, clCommand::kCustomerService, Tr("Menu", "Customer Service"));
+    AddCommand(internet, clCommand::kForum, Tr("Menu", "Discussion Forum"));
+    AddCommand(internet, clCommand::kOnlineGames, Tr("Menu", "Online Games"));
 }
 
 // The Help menu; F1 is the current game's rules, or the games' on the chooser.
 void clMainWindow::AddHelpItems(QMenu* help, const QString& rulesCaption) {
     AddCommand(help, clCommand::kRules, rulesCaption);
-    AddCommand(help, clCommand::kHelpCenter, QStringLiteral("&Help Center\tF2"));
-    help->addAction(QStringLiteral("Customer Service"), this,
+    AddCommand(help, clCommand::kHelpCenter, Tr("Menu", "&Help Center\tF2"));
+    help->addAction(Tr("Menu", "Customer Service"), this,
                     [this] { ExecuteCommand(clCommand::kCustomerService); });
-    AddCommand(help, clCommand::kAbout, QStringLiteral("&About\tF3"));
+    AddCommand(help, clCommand::kAbout, Tr("Menu", "&About\tF3"));
 }
 
 // The chooser's menu.
@@ -151,27 +157,27 @@ void clMainWindow::BuildChooserMenus() {
         chooserMenus.push_back(menu);
         return menu;
     };
-    QMenu* game = addMenu(QStringLiteral("&Game"));
-    AddCommand(game, clCommand::kRandom, QStringLiteral("&Random"));
-    AddCommand(game, clCommand::kExit, QStringLiteral("E&xit\tCtrl+X"));
-    QMenu* action = addMenu(QStringLiteral("&Action"));
-    AddCommand(action, clCommand::kNew, QStringLiteral("&Play"));
-    AddCommand(action, clCommand::kTakeScore, QStringLiteral("&Rules"));
-    AddCommand(action, clCommand::kStatistics, QStringLiteral("St&atistics"));
-    QMenu* options = addMenu(QStringLiteral("&Options"));
-    AddCommand(options, clCommand::kOptions, QStringLiteral("&Options..."));
-    AddCommand(options, clCommand::kHighScores, QStringLiteral("&High Scores..."));
-    AddCommand(options, clCommand::kPracticeMode, QStringLiteral("Practice Mode"), true);
-    QMenu* view = options->addMenu(QStringLiteral("&View"));
-    AddCommand(view, clCommand::kLargeIcons, QStringLiteral("Large Icons"), true);
-    AddCommand(view, clCommand::kSmallIcons, QStringLiteral("Small Icons"), true);
-    AddCommand(view, clCommand::kList, QStringLiteral("List"), true);
-    AddCommand(view, clCommand::kDetails, QStringLiteral("Details"), true);
-    AddCommand(view, clCommand::kResetColumns, QStringLiteral("Reset"));
+    QMenu* game = addMenu(Tr("Menu", "&Game"));
+    AddCommand(game, clCommand::kRandom, Tr("Menu", "&Random"));
+    AddCommand(game, clCommand::kExit, Tr("Menu", "E&xit\tCtrl+X"));
+    QMenu* action = addMenu(Tr("Menu", "&Action"));
+    AddCommand(action, clCommand::kNew, Tr("Menu", "&Play"));
+    AddCommand(action, clCommand::kTakeScore, Tr("Menu", "&Rules"));
+    AddCommand(action, clCommand::kStatistics, Tr("Menu", "St&atistics"));
+    QMenu* options = addMenu(Tr("Menu", "&Options"));
+    AddCommand(options, clCommand::kOptions, Tr("Menu", "&Options..."));
+    AddCommand(options, clCommand::kHighScores, Tr("Menu", "&High Scores..."));
+    AddCommand(options, clCommand::kPracticeMode, Tr("Menu", "Practice Mode"), true);
+    QMenu* view = options->addMenu(Tr("Menu", "&View"));
+    AddCommand(view, clCommand::kLargeIcons, Tr("Menu", "Large Icons"), true);
+    AddCommand(view, clCommand::kSmallIcons, Tr("Menu", "Small Icons"), true);
+    AddCommand(view, clCommand::kList, Tr("Menu", "List"), true);
+    AddCommand(view, clCommand::kDetails, Tr("Menu", "Details"), true);
+    AddCommand(view, clCommand::kResetColumns, Tr("Menu", "Reset"));
     view->addSeparator();
-    AddCommand(view, clCommand::kPreviewPane, QStringLiteral("Preview"), true);
-    AddInternetItems(addMenu(QStringLiteral("&Internet")), clCommand::kAllHighScoresPage);
-    AddHelpItems(addMenu(QStringLiteral("&Help")), QStringLiteral("&Games\tF1"));
+    AddCommand(view, clCommand::kPreviewPane, Tr("Menu", "Preview"), true);
+    AddInternetItems(addMenu(Tr("Menu", "&Internet")), clCommand::kAllHighScoresPage);
+    AddHelpItems(addMenu(Tr("Menu", "&Help")), Tr("Menu", "&Games\tF1"));
     building = &playingActions;
 }
 
@@ -199,11 +205,11 @@ void clMainWindow::FillCardSetMenu() {
     }
     cardSetMenu->addSeparator();
     AddCommand(cardSetMenu, clCommand::kCardSetsDownload,
-               QStringLiteral("Download Additional Card Sets"));
+               Tr("Menu", "Download Additional Card Sets"));
 }
 
 void clMainWindow::BuildToolBar() {
-    toolBar = addToolBar(QStringLiteral("Tools"));
+    toolBar = addToolBar(Tr("Menu", "Tools"));
     toolBar->setMovable(false);
     toolBar->setIconSize(QSize(32, 32));
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -213,8 +219,8 @@ void clMainWindow::BuildToolBar() {
             chooser ? std::span<const clToolButton>(kChooserToolButtons)
                     : std::span<const clToolButton>(kToolButtons);
         for (const clToolButton& b : list) {
-            auto* button = new QAction(IconOf(program.ToolPicture(b.picture)),
-                                       QString::fromLatin1(b.tip), this);
+            auto* button =
+                new QAction(IconOf(program.ToolPicture(b.picture)), Tr("Menu", b.tip), this);
             const int command = b.command;
             connect(button, &QAction::triggered, this,
                     [this, command] { ExecuteCommand(command); });

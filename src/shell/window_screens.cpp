@@ -20,6 +20,7 @@
 #include "shell/program.h"
 #include "toolkit/file.h"
 #include "toolkit/product.h"
+#include "toolkit/translation.h"
 #include "variants/registry.h"
 
 void clMainWindow::ShowChooser() {
@@ -54,11 +55,13 @@ bool clMainWindow::StartGame(const std::string& name) {
     if (program.Settings().Flag(clFlag::Practice)) {
         UpdateWindow();
         dialogs.ShowMessage(this,
-                            "You are currently in Practice Mode.  In this mode, game rounds do "
-                            "not automatically end when the time bonus is gone.  However, scores "
-                            "earned in practice mode are not added to your statistics, and they "
-                            "are not eligible for high scores.",
-                            "Practice Mode");
+                            Translate("Window",
+                                      "You are currently in Practice Mode.  In this mode, game "
+                                      "rounds do not automatically end when the time bonus is "
+                                      "gone.  However, scores earned in practice mode are not "
+                                      "added to your statistics, and they are not eligible for "
+                                      "high scores."),
+                            Translate("Window", "Practice Mode"));
     }
     return true;
 }

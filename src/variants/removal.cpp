@@ -7,6 +7,7 @@
 
 #include "engine/deck.h"
 #include "toolkit/sound.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ void SetRowValues(std::span<clPile* const> tableau, std::span<const clRowRun> ru
 void clWasteRunGame::UpdateScoreboardExtra(clScoreboard::clExtra& extra) const {
     const std::int32_t current = Streak();
     const std::int32_t longest = LongestStreak();
-    extra.rows = {{"CURRENT RUN", std::to_string(current)},
-                  {"LONGEST RUN", std::to_string(longest), clScoreboard::kLightGrey,
-                   longest == current ? clScoreboard::kYellow : clScoreboard::kWhite}};
+    extra.rows = {
+        {Translate("Scoreboard", "CURRENT RUN"), std::to_string(current)},
+        {Translate("Scoreboard", "LONGEST RUN"), std::to_string(longest), clScoreboard::kLightGrey,
+         longest == current ? clScoreboard::kYellow : clScoreboard::kWhite}};
 }
 void clWasteRunGame::OnPileClick() {
     CancelPick();

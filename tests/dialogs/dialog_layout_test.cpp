@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,10 @@
 #include "shell/commands.h"
 #include "shell/picture_windows.h"
 #include "shell/window_fixture.h"
+#include "support/translation_marks.h"
 #include "toolkit/qt_date_format.h"
+#include "toolkit/qt_language.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -188,36 +192,86 @@ private:
     QFont original;
 };
 
-QString ScaleName(double scale) {
-    return scale == 1.0 ? QStringLiteral("") : QStringLiteral("-%1x").arg(scale);
+// A font scale and a language the dialogs are laid out in.
+struct clLayoutCase {
+    double scale;
+    const char* language;
+};
+
+// "marks" is no language: every text that passes through translation comes
+// back between marks, so a text that shows without them was never marked for
+// translation.
+constexpr clLayoutCase kCases[] = {{1.0, "en"}, {1.5, "en"}, {1.0, "de"},   {1.5, "de"},
+                                   {1.0, "fr"}, {1.5, "fr"}, {1.0, "marks"}};
+constexpr std::string_view kMarks = "marks";
+
+void PrintTo(const clLayoutCase& layout, std::ostream* out) {
+    *out << layout.language << " at " << layout.scale << "x";
 }
 
-void Screenshot(QWidget& window, const QString& name, double scale) {
+std::string CaseName(const ::testing::TestParamInfo<clLayoutCase>& info) {
+    return std::string(info.param.language) + (info.param.scale == 1.0 ? "" : "_large");
+}
+
+// "-1.5x", "-de", "-de-1.5x": what the pictures' names add for a case.
+QString CaseSuffix(const clLayoutCase& layout) {
+    QString suffix;
+    if (std::string_view(layout.language) != "en")
+        suffix += QLatin1Char('-') + QLatin1String(layout.language);
+    if (layout.scale != 1.0) suffix += QStringLiteral("-%1x").arg(layout.scale);
+    return suffix;
+}
+
+void Screenshot(QWidget& window, const QString& name, const clLayoutCase& layout) {
     QDir().mkpath(QStringLiteral(QARVEL_SCREENSHOT_DIR));
     const QString file =
-        QStringLiteral(QARVEL_SCREENSHOT_DIR "/%1%2.png").arg(name, ScaleName(scale));
+        QStringLiteral(QARVEL_SCREENSHOT_DIR "/%1%2.png").arg(name, CaseSuffix(layout));
     EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
 }
 
 // Shows a window and checks it; a name gives a picture of it too.
-void Check(QWidget& window, double scale, const QString& picture = {}) {
+void Check(QWidget& window, const clLayoutCase& layout, const QString& picture = {}) {
     if (!window.isVisible()) window.show();
     QApplication::processEvents();
     EXPECT_EQ(ClippedParts(window), std::vector<std::string>{})
-        << window.windowTitle().toStdString() << " at " << scale
-        << "x:" << Joined(ClippedParts(window));
+        << window.windowTitle().toStdString() << " at " << layout.scale << "x in "
+        << layout.language << ":" << Joined(ClippedParts(window));
     // A screen reader names the window it opens.
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name).isEmpty())
         << window.metaObject()->className();
-    if (!picture.isEmpty()) Screenshot(window, picture, scale);
+    if (layout.language == kMarks) {
+        EXPECT_EQ(UnmarkedTexts(window), std::vector<std::string>{})
+            << window.windowTitle().toStdString() << ":" << Joined(UnmarkedTexts(window));
+        return;
+    }
+    if (!picture.isEmpty()) Screenshot(window, picture, layout);
 }
 
-constexpr double kScales[] = {1.0, 1.5};
+// The game speaks a language for the length of a test, from the build's
+// translations.
+class clTestLanguage {
+public:
+    explicit clTestLanguage(const char* code) {
+        if (code == kMarks) {
+            marks.emplace();
+        } else {
+            EXPECT_TRUE(InstallLanguage(QARVEL_BUILD_DATA_DIR, code)) << code;
+        }
+    }
+    ~clTestLanguage() {
+        if (!marks) RemoveLanguage();
+    }
+    clTestLanguage(const clTestLanguage&) = delete;
+    clTestLanguage& operator=(const clTestLanguage&) = delete;
+
+private:
+    std::optional<clTranslationMarks> marks;
+};
 
 class ScoreDialogLayoutTest : public clScoreDialogTest,
-                              public ::testing::WithParamInterface<double> {
+                              public ::testing::WithParamInterface<clLayoutCase> {
 protected:
-    ScoreDialogLayoutTest() : scale(GetParam()) {
+    ScoreDialogLayoutTest() {
         settings.SetFlag(clFlag::DateTime, true);
         Log("doubleklondikekingsdealthree", {12345, 999, 250000, 70, 1500, 800, 30, 65000});
         Log("klondike", {300, 900});
@@ -232,8 +286,9 @@ protected:
                 services.openUrl, services.askYesNo, nullptr};
     }
 
-    double scale;
-    clFontScale font{scale};
+    clLayoutCase layout = GetParam();
+    clTestLanguage language{layout.language};
+    clFontScale font{layout.scale};
     clQtDateFormat localFormat;
 };
 
@@ -245,20 +300,20 @@ TEST_P(ScoreDialogLayoutTest, StatisticsGameOverAndRoundOverShowEverything) {
         {
             clStatsDialog dialog(Services(), statistics, "Double Klondike Kings Deal Three",
                                  "doubleklondikekingsdealthree");
-            Check(dialog, scale, QStringLiteral("statistics") + suffix);
+            Check(dialog, layout, QStringLiteral("statistics") + suffix);
             EXPECT_TRUE(ShowsEveryLine(*dialog.SummaryList()));
         }
         {
             clGameOverDialog dialog(Services(), statistics, "Double Klondike Kings Deal Three",
                                     "doubleklondikekingsdealthree", 65000, 12);
-            Check(dialog, scale, QStringLiteral("gameover") + suffix);
+            Check(dialog, layout, QStringLiteral("gameover") + suffix);
             EXPECT_TRUE(ShowsEveryLine(*dialog.SummaryList()));
         }
         {
             clOnlineScores scores(settings, clock);
             clRoundOverDialog dialog(Services(), statistics, "Double Klondike Kings Deal Three",
                                      "doubleklondikekingsdealthree", 65000, 12, scores);
-            Check(dialog, scale, QStringLiteral("roundover") + suffix);
+            Check(dialog, layout, QStringLiteral("roundover") + suffix);
             EXPECT_TRUE(ShowsEveryLine(*dialog.SummaryList()));
         }
     }
@@ -271,16 +326,17 @@ TEST_P(ScoreDialogLayoutTest, HighScoresShowEveryColumn) {
     server.Add("Klondike", {1000, 2000, 3000});
     ASSERT_TRUE(settings.SetScoreServerBase(server.Base()));
     clHighScoresDialog dialog(Services());
-    Check(dialog, scale, QStringLiteral("highscores"));
+    Check(dialog, layout, QStringLiteral("highscores"));
     Type(*dialog.Identity(), kAnn);
     QTest::mouseClick(dialog.SubmitButton(), Qt::LeftButton);
     ASSERT_FALSE(dialog.List()->item(0, 3)->text().isEmpty());
-    Check(dialog, scale, QStringLiteral("highscores-submitted"));
+    Check(dialog, layout, QStringLiteral("highscores-submitted"));
 }
 
-INSTANTIATE_TEST_SUITE_P(FontScales, ScoreDialogLayoutTest, ::testing::ValuesIn(kScales));
+INSTANTIATE_TEST_SUITE_P(Layouts, ScoreDialogLayoutTest, ::testing::ValuesIn(kCases), CaseName);
 
-class WindowDialogLayoutTest : public clWindowTest, public ::testing::WithParamInterface<double> {
+class WindowDialogLayoutTest : public clWindowTest,
+                               public ::testing::WithParamInterface<clLayoutCase> {
 protected:
     void SetUp() override {
         clWindowTest::SetUp();
@@ -292,7 +348,7 @@ protected:
         int seen = 0;
         dialogs.onDialog = [&](clDialog& dialog) {
             ++seen;
-            Check(dialog, scale, picture);
+            Check(dialog, layout, picture);
             return false;
         };
         window->ExecuteCommand(command);
@@ -300,8 +356,9 @@ protected:
         EXPECT_EQ(seen, 1) << command;
     }
 
-    double scale = GetParam();
-    clFontScale font{scale};
+    clLayoutCase layout = GetParam();
+    clTestLanguage language{layout.language};
+    clFontScale font{layout.scale};
 };
 
 TEST_P(WindowDialogLayoutTest, TheOptionsMenusDialogsShowEverything) {
@@ -317,7 +374,7 @@ TEST_P(WindowDialogLayoutTest, EveryPageOfTheOptionsShowsEverything) {
         for (int page = 0; page < 4; ++page) {
             SCOPED_TRACE(names[page]);
             sheet.ShowPage(page);
-            Check(sheet, scale, QStringLiteral("options-%1").arg(QLatin1String(names[page])));
+            Check(sheet, layout, QStringLiteral("options-%1").arg(QLatin1String(names[page])));
         }
     };
     window->ExecuteCommand(clCommand::kOptions);
@@ -344,18 +401,23 @@ TEST_P(WindowDialogLayoutTest, NumberBoxesAreANumbersWidth) {
 // The questions, with the longest texts they can hold.
 TEST_P(WindowDialogLayoutTest, QuestionsShowEverything) {
     const std::string name(clNameDialog::kMaxLength, 'W');
-    clPromptDialog plain(window.get(), "Do you want to resign the current game?", "New Game",
-                         false);
+    clPromptDialog plain(window.get(),
+                         Translate("Status", "Do you want to resign the current game?"),
+                         Translate("Status", "New Game"), false);
     plain.Prepare();
-    Check(plain, scale);
-    clPromptDialog deletion(window.get(), "Are you sure that you want to delete '" + name + "'?",
-                            "Delete Player", false,
-                            "Also delete the statistics and saved games of '" + name + "'");
+    Check(plain, layout);
+    clPromptDialog deletion(
+        window.get(),
+        FormatText(Translate("Options", "Are you sure that you want to delete '%1'?"), {name}),
+        Translate("Options", "Delete Player"), false,
+        FormatText(Translate("Options", "Also delete the statistics and saved games of '%1'"),
+                   {name}));
     deletion.Prepare();
-    Check(deletion, scale, QStringLiteral("deleteplayer"));
-    clNameDialog first(nullptr, "Qarvel", clNameDialog::kFirstStartText, "tester");
+    Check(deletion, layout, QStringLiteral("deleteplayer"));
+    clNameDialog first(nullptr, "Qarvel", TranslateStored("Dialogs", clNameDialog::kFirstStartText),
+                       "tester");
     first.Prepare();
-    Check(first, scale);
+    Check(first, layout);
 }
 
 // The first start asks for a name over the splash, in its middle and above
@@ -379,7 +441,7 @@ TEST_P(WindowDialogLayoutTest, FirstStartQuestionShowsOverTheSplash) {
             2);
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(dialog->Edit()->text(), QStringLiteral("tester"));
-        Check(*dialog, scale);
+        Check(*dialog, layout);
         // What the player sees: the question on the splash.
         const QRect both = splash->frameGeometry().united(dialog->frameGeometry());
         QImage picture(both.size(), QImage::Format_RGB32);
@@ -391,7 +453,7 @@ TEST_P(WindowDialogLayoutTest, FirstStartQuestionShowsOverTheSplash) {
         }
         QDir().mkpath(QStringLiteral(QARVEL_SCREENSHOT_DIR));
         picture.save(
-            QStringLiteral(QARVEL_SCREENSHOT_DIR "/firststart%1.png").arg(ScaleName(scale)));
+            QStringLiteral(QARVEL_SCREENSHOT_DIR "/firststart%1.png").arg(CaseSuffix(layout)));
         // The suggestion is selected: typing replaces it.
         QTest::keyClicks(dialog->Edit(), QStringLiteral("Ann"));
         QTest::keyClick(dialog->Edit(), Qt::Key_Return);
@@ -402,6 +464,6 @@ TEST_P(WindowDialogLayoutTest, FirstStartQuestionShowsOverTheSplash) {
     splash->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(FontScales, WindowDialogLayoutTest, ::testing::ValuesIn(kScales));
+INSTANTIATE_TEST_SUITE_P(Layouts, WindowDialogLayoutTest, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -26,7 +28,10 @@
 #include "shell/start_requests.h"
 #include "shell/window_fixture.h"
 #include "support/hang_guard.h"
+#include "support/translation_marks.h"
+#include "toolkit/qt_language.h"
 #include "toolkit/settings_store.h"
+#include "toolkit/translation.h"
 #include "variants/registry.h"
 
 namespace {
@@ -655,4 +660,138 @@ TEST_F(clChooserTest, LargeIconsShowEachGamesTable) {
     const QIcon card = items->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
     const QSize small = card.actualSize(QSize(18, 24));
     EXPECT_LT(small.width(), small.height()) << "a card, higher than wide";
+}
+
+// The chooser in each shipped language: its menus, tool buttons, column
+// headers, games and categories are translated, every caption has its room,
+// and the list is in the order of the translated names.
+class clChooserLanguageTest : public clChooserTest,
+                              public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallLanguage(QARVEL_BUILD_DATA_DIR, GetParam()));
+        clChooserTest::SetUp();
+    }
+    void TearDown() override {
+        clChooserTest::TearDown();
+        RemoveLanguage();
+    }
+};
+
+TEST_P(clChooserLanguageTest, SpeaksTheLanguageWithNothingCut) {
+    const std::string language = GetParam();
+    clGameList& list = ShowChooser();
+    window->ExecuteCommand(clCommand::kDetails);
+    QApplication::processEvents();
+    // Translated where the English would show.
+    const std::string gameMenu = window->menuBar()->actions().front()->text().toStdString();
+    EXPECT_NE(gameMenu, "&Game");
+    EXPECT_EQ(gameMenu, Translate("Menu", "&Game"));
+    const QAbstractItemModel* items = list.Details()->model();
+    EXPECT_EQ(items->headerData(1, Qt::Horizontal).toString().toStdString(),
+              Translate("Chooser", "Category"));
+    EXPECT_NE(items->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Category"));
+    const std::string pyramid = TranslateStored("Game", "Pyramid");
+    EXPECT_NE(pyramid, "Pyramid");
+    const auto names = ListedNames();
+    ASSERT_NE(std::find(names.begin(), names.end(), "Pyramid"), names.end());
+    // Every tool button shows its whole caption.
+    for (QAction* action : window->ToolBar()->actions()) {
+        auto* button = qobject_cast<QToolButton*>(window->ToolBar()->widgetForAction(action));
+        if (button == nullptr) continue;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->text().toStdString();
+    }
+    // The list's rows read in the language; a click on the name's header
+    // sorts them by the names shown.
+    QHeaderView* header = list.Details()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(0) + 5, 5));
+    ASSERT_EQ(list.CurrentSort(), 1);
+    std::vector<QString> shown;
+    for (int row = 0; row < items->rowCount(); ++row)
+        shown.push_back(items->index(row, 0).data().toString());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QString::fromStdString(pyramid)), shown.end());
+    // As a reader of the language sorts: accents do not move a name away from
+    // its letter.
+    const auto plain = [](const QString& name) {
+        QString letters;
+        for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing) letters += c.toLower();
+        }
+        return letters;
+    };
+    EXPECT_TRUE(
+        std::is_sorted(shown.begin(), shown.end(),
+                       [&](const QString& a, const QString& b) { return plain(a) < plain(b); }))
+        << shown.front().toStdString() << " ... " << shown.back().toStdString();
+
+    const QString folder = QStringLiteral(QARVEL_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    const QString scale = window->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return !list.ArePreviewsBusy(); }, 60000));
+    for (const bool maximised : {false, true}) {
+        if (maximised) {
+            window->showMaximized();
+        } else {
+            ResizeWindow(QSize(800, 600));
+        }
+        QApplication::processEvents();
+        QTest::mouseClick(ShownView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          PointOfGame("Klondike Deal Three"));
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(
+            folder + QStringLiteral("/chooser-%1-%2%3.png")
+                         .arg(QString::fromStdString(language),
+                              maximised ? QStringLiteral("maximised") : QStringLiteral("800x600"),
+                              scale)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, clChooserLanguageTest, ::testing::Values("de", "fr"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// Every text of the window passes through translation: both menus, the tool
+// buttons with their tips, the chooser's captions and headers, and a playing
+// screen's status line.
+class clChooserMarksTest : public clChooserTest {
+protected:
+    void SetUp() override {
+        marks.emplace();
+        clChooserTest::SetUp();
+    }
+    void TearDown() override {
+        clChooserTest::TearDown();
+        marks.reset();
+    }
+    std::optional<clTranslationMarks> marks;
+};
+
+TEST_F(clChooserMarksTest, EveryTextOfTheWindowIsMarkedForTranslation) {
+    ShowChooser();
+    window->ExecuteCommand(clCommand::kDetails);
+    QApplication::processEvents();
+    std::vector<std::string> unmarked = UnmarkedTexts(*window);
+    // The chooser's title holds names alone: "Qarvel 1.60 [Tester]".
+    std::erase(unmarked, "QMainWindow: \"Qarvel 1.60 [Tester]\"");
+    CollectUnmarkedActions(window->menuBar()->actions(), nullptr, unmarked);
+    EXPECT_EQ(unmarked, std::vector<std::string>{});
+
+    ASSERT_TRUE(window->StartGame("Klondike"));
+    QApplication::processEvents();
+    unmarked = UnmarkedTexts(*window);
+    // The card sets' menu lists the sets by their own names.
+    const QMenu* cardSets = nullptr;
+    for (const QAction* action : window->menuBar()->actions()) {
+        if (action->menu() == nullptr) continue;
+        for (const QAction* item : action->menu()->actions()) {
+            if (item->menu() != nullptr && item->text().contains(QStringLiteral("Card Set")))
+                cardSets = item->menu();
+        }
+    }
+    EXPECT_NE(cardSets, nullptr);
+    CollectUnmarkedActions(window->menuBar()->actions(), cardSets, unmarked);
+    EXPECT_EQ(unmarked, std::vector<std::string>{});
 }

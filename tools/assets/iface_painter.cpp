@@ -178,9 +178,7 @@ void PaintFilterButtons(QPainter& p, const clFonts& fonts) {
             // The caption is centred in the room right of the icon.
             const double left = button.left() + 36 + shift;
             const double right = button.right() - 6 + shift;
-            CentredText(p, fonts, kLabelFont,
-                        QString::fromUtf8(layout::kFilterCaptions[filter].data(),
-                                          static_cast<int>(layout::kFilterCaptions[filter].size())),
+            CentredText(p, fonts, kLabelFont, QString::fromUtf8(layout::kFilterCaptions[filter]),
                         10, {(left + right) / 2, button.center().y() + shift}, text, right - left);
         }
     }
