@@ -321,8 +321,8 @@ QString clFocusCursor::Describe(const clFaces& faces) const {
     if (at < 0) return {};
     const auto& face = faces[static_cast<std::size_t>(at)];
     if (card < 0 || face.cards.empty()) {
-        //: The cursor on a pile with no cards: "Tableau 3, empty".
-        return Tr("clFocusCursor", "%1, %2").arg(PileName(face), PileContents(face));
+        //: The cursor on a pile with no cards: "Tableau 3: empty".
+        return Tr("clFocusCursor", "%1: %2").arg(PileName(face), PileContents(face));
     }
     const auto& shownCard = face.cards[static_cast<std::size_t>(card)];
     //: The cursor on a card: its name, then its pile ("Seven of Hearts, Tableau 3").

@@ -87,6 +87,9 @@ class Session:
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
                      "AT_SPI_BUS_ADDRESS", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
+        # The game speaks English, the language the checks read.
+        self.env.pop("LANGUAGE", None)
+        self.env["LANG"] = self.env["LC_ALL"] = "C.UTF-8"
         self.env["HOME"] = folder
         self.env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
         self.env["XDG_DATA_HOME"] = os.path.join(folder, "data")
