@@ -211,3 +211,27 @@ void clSolitaireRules::Pause() {
     CancelPick();
     clSolitaireType::Pause();
 }
+
+bool clSolitaireRules::KeyPick(const clPile* pile, int position) {
+    FinishAnimation();
+    CancelPick();
+    const auto it =
+        std::find_if(allPiles.begin(), allPiles.end(),
+                     [pile](const std::unique_ptr<clPile>& p) { return p.get() == pile; });
+    if (it == allPiles.end()) return false;
+    clPile& picked = **it;
+    position = std::clamp(position, 0, std::max(0, picked.TopIndex()));
+    return PressPile(picked, position) && dragGroup.Count() > 0;
+}
+
+// The drop lands on the pile's top card, or its empty place, as a mouse
+// release there would.
+bool clSolitaireRules::KeyDrop(const clPile* pile) {
+    if (dragGroup.Count() == 0 || pile == nullptr) return false;
+    const std::int32_t card = dragGroup.Bottom()->dealIndex;
+    const clLocation from = pickLocation;
+    CancelPick();
+    const int position = std::max(0, pile->TopIndex());
+    clMove move = clMove::CardMove(card, from, LocationOf(pile, position));
+    return (ValidateMove(move) || RetargetDrop(move)) && CommitDraggedMove(move);
+}

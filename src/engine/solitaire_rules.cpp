@@ -137,6 +137,29 @@ std::vector<clSolitaireType::clPileExtent> clSolitaireRules::PileExtents() const
     return extents;
 }
 
+std::vector<clSolitaireRules::clPileFace> clSolitaireRules::PileFaces() const {
+    std::vector<clPileFace> faces;
+    if (!graphics) return faces;
+    int others = 0;
+    for (const clPile* pile : SearchOrder()) {
+        clPileFace face;
+        face.pile = pile;
+        const clLocation at = LocationOf(pile, 0);
+        face.kind = at.kind;
+        face.number = at.kind == clLocationKind::None ? others++ : at.HasPileIndex() ? at.first : 0;
+        face.receives = pile->CanReceive() && !pile->IsInert();
+        if (const auto anchor = graphics->CardRect(pile->GetAnchor())) face.place = *anchor;
+        for (const clCard* card : pile->Cards()) {
+            clCardFace shown{card->value, card->faceDown, card->blocked, {}};
+            if (const auto rect = graphics->CardRect(*card)) shown.rect = *rect;
+            face.cards.push_back(shown);
+        }
+        if (face.place.IsEmpty() && face.cards.empty()) continue;
+        faces.push_back(std::move(face));
+    }
+    return faces;
+}
+
 void clSolitaireRules::HighlightMove(const clMove& hinted) {
     const clMove& move = hinted.type == clMoveType::Compound && !hinted.parts.empty()
                              ? hinted.parts.front()

@@ -8,6 +8,7 @@
 #include "engine/move.h"
 #include "engine/solitaire_type.h"
 #include "engine/table_snapshot.h"
+#include "graphics/table_coords.h"
 #include "piles/group.h"
 #include "piles/location.h"
 #include "piles/pile.h"
@@ -167,6 +168,37 @@ public:
     int DeckCount() const { return deckCount; }
     bool OffersAutoPlay() const override { return autoPlaySupported; }
     std::vector<clPileExtent> PileExtents() const override;
+
+    // What keyboard play and assistive technology are shown of the table:
+    // every pile with a place on it, in the order presses search them, with
+    // its kind and number in its typed list, its own outline and its cards
+    // bottom first. Empty without a display.
+    struct clCardFace {
+        std::int32_t value = clCard::kNoCard;
+        bool faceDown = false;
+        bool blocked = false;
+        clRect rect;
+    };
+    struct clPileFace {
+        const clPile* pile = nullptr;
+        clLocationKind kind = clLocationKind::None;
+        int number = 0;  // in the kind's list, from 0; in the other piles for kind none
+        bool receives = false;
+        clRect place;
+        std::vector<clCardFace> cards;
+    };
+    std::vector<clPileFace> PileFaces() const;
+    // Keyboard play: a pick as a left press makes it (a click-action pile
+    // acts at once, a refused pick plays the error sound), but the cards stay
+    // held until KeyDrop or ReleasePick. True when cards are held.
+    bool KeyPick(const clPile* pile, int position);
+    // Drops the held cards on a pile's top as a mouse drop there does,
+    // through the same validation. False, holding nothing any more, when the
+    // move is refused or cannot be made.
+    bool KeyDrop(const clPile* pile);
+    // How many cards a press or KeyPick holds, and where they came from.
+    int HeldCount() const { return static_cast<int>(dragGroup.Count()); }
+    const clPile* HeldFrom() const { return dragGroup.Count() > 0 ? sourcePile : nullptr; }
     // A card move's cards from the one it names up and the destination's top
     // card (or its empty place); a pair's or a set's cards; the stock's top
     // card. A compound shows its first part.

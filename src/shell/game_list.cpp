@@ -1,6 +1,7 @@
 #include "shell/game_list.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -225,6 +226,12 @@ bool clGameList::Initialize() {
     emptyHint->setWordWrap(true);
     emptyHint->setAutoFillBackground(true);
     emptyHint->hide();
+    // What a screen reader calls the chooser's parts.
+    details->setAccessibleName(QCoreApplication::translate("clGameList", "Games"));
+    icons->setAccessibleName(QCoreApplication::translate("clGameList", "Games"));
+    previewPane->setAccessibleName(QCoreApplication::translate("clGameList", "Preview"));
+    previewPicture->setAccessibleName(
+        QCoreApplication::translate("clGameList", "Picture of the selected game"));
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(details.data()),
                                     static_cast<QAbstractItemView*>(icons.data())}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -17,11 +17,15 @@
 
 #include "engine/catalogue.h"
 #include "engine/saved_game.h"
+#include "engine/solitaire_rules.h"
 #include "engine/solitaire_type.h"
 #include "online/online_scores.h"
+#include "shell/announcer.h"
 #include "shell/commands.h"
+#include "shell/focus_cursor.h"
 #include "shell/hint_control.h"
 #include "shell/program.h"
+#include "shell/table_accessible.h"
 #include "shell/take_score_control.h"
 #include "toolkit/product.h"
 #include "toolkit/qt_translate.h"
@@ -49,6 +53,11 @@ clMainWindow::clMainWindow(clProgram& program, clWindowDialogs& dialogs)
     table = new clTableView(*this, this);
     setCentralWidget(table);
     hints = new clHintControl(this, program.Settings());
+    InstallTableAccessibility();
+    announcer = std::make_unique<clAnnouncer>(this, table);
+    focusCursor = new clFocusCursor(*table, *announcer,
+                                    [this] { return dynamic_cast<clSolitaireRules*>(playing); });
+    table->SetOverlay([this](QPainter& painter) { focusCursor->Paint(painter); });
     clTakeScoreControl::clHandlers handlers;
     handlers.pressed = [this] { ExecuteCommand(clCommand::kTakeScoreButton); };
     handlers.hidden = [this] {

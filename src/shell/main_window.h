@@ -27,6 +27,8 @@ class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QToolBar;
+class clAnnouncer;
+class clFocusCursor;
 class clHelpWindow;
 class clHintControl;
 class clOnlineScores;
@@ -97,6 +99,9 @@ public:
     clTakeScoreControl* TakeScoreControl() const { return takeScoreControl; }
     // The Hint command and the status bar's "can this deal be won" indicator.
     clHintControl* Hints() const { return hints; }
+    // The keyboard's cursor on the table, and what it tells a screen reader.
+    clFocusCursor* FocusCursor() const { return focusCursor; }
+    const clAnnouncer& Announcer() const { return *announcer; }
     QAction* Action(int command) const;
     QToolBar* ToolBar() const { return toolBar; }
     // A playing screen's tool button by command; null when it has none.
@@ -292,6 +297,8 @@ private:
     bool chooserShown = false;
     clTakeScoreControl* takeScoreControl = nullptr;
     clHintControl* hints = nullptr;
+    std::unique_ptr<clAnnouncer> announcer;
+    clFocusCursor* focusCursor = nullptr;
     // What the control's default place was found for, and that place.
     struct clTakeScoreLayout {
         const void* screen = nullptr;

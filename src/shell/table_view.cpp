@@ -222,6 +222,7 @@ void clTableView::paintEvent(QPaintEvent* event) {
             }
         }
     }
+    if (overlay) overlay(painter);
     if (paused && pausePicture && !pausePicture->IsEmpty()) {
         const QImage picture(pausePicture->Pixels(), pausePicture->Width(), pausePicture->Height(),
                              pausePicture->Stride(), QImage::Format_ARGB32);

@@ -6,6 +6,7 @@
 
 #include "graphics/table_coords.h"
 
+class QPainter;
 class clDisplay;
 class clImage;
 class clScoreboard;
@@ -44,6 +45,8 @@ public:
     }
     // Runs once, after the first paint that showed the table.
     void OnFirstPaint(std::function<void()> handler) { firstPaint = std::move(handler); }
+    // Drawn over the table and its scoreboard at every paint (the focus cursor).
+    void SetOverlay(std::function<void(QPainter&)> painter) { overlay = std::move(painter); }
 
     // A changed rectangle of the virtual screen is painted again.
     void InvalidateVirtual(const clRect& rect);
@@ -93,6 +96,7 @@ private:
     const clImage* pausePicture = nullptr;
     bool paused = false;
     std::function<void()> firstPaint;
+    std::function<void(QPainter&)> overlay;
     bool autoScroll = true;
     bool scrollBarsAllowed = true;
     bool autoScrollArmed = false;

@@ -15,6 +15,7 @@
 #include "engine/saved_game.h"
 #include "player/statistics.h"
 #include "shell/commands.h"
+#include "shell/focus_cursor.h"
 #include "shell/hint_control.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -87,6 +88,7 @@ const std::string& clMainWindow::PlayerName() const {
 void clMainWindow::SetMenuState(const clMenuState& state) {
     // Every deal, move and undo ends here: the hint follows the position.
     hints->PositionMaybeChanged();
+    focusCursor->PositionMaybeChanged();
     if (playing) {
         const std::int32_t deal = playing->DealNumber();
         QString text = deal > 0 ? Tr("Window", "Deal %1").arg(deal) : QString();
@@ -147,6 +149,7 @@ void clMainWindow::LogResult(bool completed, std::int32_t score, std::int32_t ro
 }
 
 void clMainWindow::ShowGameOver(std::int32_t score, std::int32_t round) {
+    focusCursor->RoundOver(true, score, round);
     ShowControls();
     UpdateWindow();
     if (!playing) return;
@@ -173,6 +176,7 @@ void clMainWindow::ShowGameOver(std::int32_t score, std::int32_t round) {
 }
 
 bool clMainWindow::ShowRoundOver(std::int32_t score, std::int32_t round) {
+    focusCursor->RoundOver(false, score, round);
     ShowControls();
     UpdateWindow();
     if (!playing) return false;

@@ -7,6 +7,7 @@
 #include "engine/solitaire_rules.h"
 #include "piles/pile.h"
 #include "shell/commands.h"
+#include "shell/focus_cursor.h"
 #include "shell/hint_control.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -50,6 +51,11 @@ bool clMainWindow::IsInputAllowed() const {
 // tried as an accelerator, then handed to the screen as a character.
 bool clMainWindow::HandleKey(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) return false;  // menu mnemonics
+    // The focus cursor's keys; the rest keep their meaning.
+    if (playing && focusCursor->HandleKey(*event)) {
+        hints->ClearHint();
+        return true;
+    }
     const bool control = event->modifiers() & Qt::ControlModifier;
     int command = AcceleratorCommand(*event);
     // A game whose piles answer to H keeps the key; Ctrl+H hints there.
@@ -93,6 +99,7 @@ bool clMainWindow::IsOnScreen(clPoint point) const {
 
 void clMainWindow::TableLeftDown(clPoint point) {
     hints->ClearHint();
+    focusCursor->Hide();
     if (!IsInputAllowed() || !IsOnScreen(point)) return;
     const bool twice = lastLeftDown.isValid() && point == lastLeftPoint &&
                        lastLeftDown.elapsed() <= QApplication::doubleClickInterval();
@@ -113,6 +120,7 @@ void clMainWindow::TableLeftUp(clPoint point) {
 
 void clMainWindow::TableRightDown(clPoint point) {
     hints->ClearHint();
+    focusCursor->Hide();
     if (IsInputAllowed() && IsOnScreen(point)) screen->OnRightDown(point);
 }
 

@@ -3,6 +3,7 @@
 // place, the statistics text shows whole, and numbers get boxes of a number's
 // width. Pictures of the dialogs go to the screenshot folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -235,6 +236,9 @@ void Check(QWidget& window, const clLayoutCase& layout, const QString& picture =
     EXPECT_EQ(ClippedParts(window), std::vector<std::string>{})
         << window.windowTitle().toStdString() << " at " << layout.scale << "x in "
         << layout.language << ":" << Joined(ClippedParts(window));
+    // A screen reader names the window it opens.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name).isEmpty())
+        << window.metaObject()->className();
     if (layout.language == kMarks) {
         EXPECT_EQ(UnmarkedTexts(window), std::vector<std::string>{})
             << window.windowTitle().toStdString() << ":" << Joined(UnmarkedTexts(window));
