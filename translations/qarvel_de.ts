@@ -1815,4 +1815,268 @@ Es konnte kein Webbrowser und kein E-Mail-Programm dafür gestartet werden.</tra
         <translation>Übungsmodus</translation>
     </message>
 </context>
+<context>
+    <name>clAnnouncer</name>
+    <message>
+        <source>Game announcements</source>
+        <translation>Spielansagen</translation>
+    </message>
+</context>
+<context>
+    <name>clFocusCursor</name>
+    <message>
+        <source>Picked up %1.</source>
+        <translation>%1 aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <translation>%1 ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be picked up.</source>
+        <translation>%1 kann nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more cards</source>
+        <extracomment>Cards picked up: the lowest card&apos;s name and how many there are.</extracomment>
+        <translation>%1 und %2 weitere Karten</translation>
+    </message>
+    <message>
+        <source>%1 takes no cards.</source>
+        <translation>%1 nimmt keine Karten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go on the empty %2.</source>
+        <extracomment>A refused drop: the cards, then the empty pile (&quot;the Seven of Hearts cannot go on the empty Foundation 1&quot;).</extracomment>
+        <translation>%1 kann nicht auf leeres Feld %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go on the %2 in %3.</source>
+        <extracomment>A refused drop: the cards, the card they were dropped on, its pile.</extracomment>
+        <translation>%1 kann nicht auf %2 in %3.</translation>
+    </message>
+    <message>
+        <source>Put back.</source>
+        <translation>Zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The cursor on a pile with no cards: &quot;Tableau 3: empty&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The cursor on a card: its name, then its pile (&quot;Seven of Hearts, Tableau 3&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Austeilung %1.</translation>
+    </message>
+    <message>
+        <source>Move undone.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <extracomment>A move: the card moved and where it went (&quot;Seven of Hearts to Tableau 3&quot;).</extracomment>
+        <translation>%1 nach %2.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed.</source>
+        <translation>%1 und %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 cards removed.</source>
+        <translation>%1 Karten entfernt.</translation>
+    </message>
+    <message>
+        <source>Stock: %1 turned up.</source>
+        <translation>Talon: %1 aufgedeckt.</translation>
+    </message>
+    <message>
+        <source>Stock used.</source>
+        <translation>Talon aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Score %1, goal %2, time bonus %3, round %4.</source>
+        <translation>Punkte %1, Ziel %2, Zeitbonus %3, Runde %4.</translation>
+    </message>
+    <message>
+        <source>Game over in round %1. Score %2.</source>
+        <translation>Spiel vorbei in Runde %1. Punkte %2.</translation>
+    </message>
+    <message>
+        <source>Round %1 won. Score %2.</source>
+        <translation>Runde %1 gewonnen. Punkte %2.</translation>
+    </message>
+</context>
+<context>
+    <name>clGameList</name>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Picture of the selected game</source>
+        <translation>Bild des gewählten Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>clTableAccessible</name>
+    <message>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2 in %3</source>
+        <extracomment>Where a card lies: its place in the pile, counted from the bottom.</extracomment>
+        <translation>Karte %1 von %2 in %3</translation>
+    </message>
+</context>
+<context>
+    <name>clTableNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation>verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: its rank, then its suit (&quot;Seven of Hearts&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Ablage %1</translation>
+    </message>
+    <message>
+        <source>Tableau %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Reserve %1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Abwurf</translation>
+    </message>
+    <message>
+        <source>Pile %1</source>
+        <translation>Stapel %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>%1, %2 face up</source>
+        <extracomment>What lies on a pile: its cards, then how many of them show their face.</extracomment>
+        <translation>%1, %2 offen</translation>
+    </message>
+</context>
 </TS>

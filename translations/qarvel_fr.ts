@@ -1815,4 +1815,268 @@ Aucun navigateur web ni logiciel de courrier n&apos;a pu être lancé.</translat
         <translation>Mode entraînement</translation>
     </message>
 </context>
+<context>
+    <name>clAnnouncer</name>
+    <message>
+        <source>Game announcements</source>
+        <translation>Annonces du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>clFocusCursor</name>
+    <message>
+        <source>Picked up %1.</source>
+        <translation>%1 pris.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <translation>%1 sélectionné.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be picked up.</source>
+        <translation>%1 ne peut pas être pris.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more cards</source>
+        <extracomment>Cards picked up: the lowest card&apos;s name and how many there are.</extracomment>
+        <translation>%1 et %2 autres cartes</translation>
+    </message>
+    <message>
+        <source>%1 takes no cards.</source>
+        <translation>%1 n&apos;accepte aucune carte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go on the empty %2.</source>
+        <extracomment>A refused drop: the cards, then the empty pile (&quot;the Seven of Hearts cannot go on the empty Foundation 1&quot;).</extracomment>
+        <translation>%1 ne peut pas aller sur %2 vide.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go on the %2 in %3.</source>
+        <extracomment>A refused drop: the cards, the card they were dropped on, its pile.</extracomment>
+        <translation>%1 ne peut pas aller sur %2 dans %3.</translation>
+    </message>
+    <message>
+        <source>Put back.</source>
+        <translation>Reposé.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The cursor on a pile with no cards: &quot;Tableau 3: empty&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The cursor on a card: its name, then its pile (&quot;Seven of Hearts, Tableau 3&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Donne %1.</translation>
+    </message>
+    <message>
+        <source>Move undone.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <extracomment>A move: the card moved and where it went (&quot;Seven of Hearts to Tableau 3&quot;).</extracomment>
+        <translation>%1 vers %2.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 retiré.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed.</source>
+        <translation>%1 et %2 retirés.</translation>
+    </message>
+    <message>
+        <source>%1 cards removed.</source>
+        <translation>%1 cartes retirées.</translation>
+    </message>
+    <message>
+        <source>Stock: %1 turned up.</source>
+        <translation>Talon : %1 retourné.</translation>
+    </message>
+    <message>
+        <source>Stock used.</source>
+        <translation>Talon épuisé.</translation>
+    </message>
+    <message>
+        <source>Score %1, goal %2, time bonus %3, round %4.</source>
+        <translation>Score %1, but %2, bonus de temps %3, manche %4.</translation>
+    </message>
+    <message>
+        <source>Game over in round %1. Score %2.</source>
+        <translation>Partie terminée à la manche %1. Score %2.</translation>
+    </message>
+    <message>
+        <source>Round %1 won. Score %2.</source>
+        <translation>Manche %1 gagnée. Score %2.</translation>
+    </message>
+</context>
+<context>
+    <name>clGameList</name>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Picture of the selected game</source>
+        <translation>Image du jeu choisi</translation>
+    </message>
+</context>
+<context>
+    <name>clTableAccessible</name>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <translation>Tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2 in %3</source>
+        <extracomment>Where a card lies: its place in the pile, counted from the bottom.</extracomment>
+        <translation>Carte %1 sur %2 dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>clTableNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>face-down card</source>
+        <translation>carte face cachée</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: its rank, then its suit (&quot;Seven of Hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Fondation %1</translation>
+    </message>
+    <message>
+        <source>Tableau %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Reserve %1</source>
+        <translation>Réserve %1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Défausse</translation>
+    </message>
+    <message>
+        <source>Pile %1</source>
+        <translation>Pile %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 carte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>%1, %2 face up</source>
+        <extracomment>What lies on a pile: its cards, then how many of them show their face.</extracomment>
+        <translation>%1, %2 face visible</translation>
+    </message>
+</context>
 </TS>
