@@ -802,6 +802,113 @@ Die Installation von Qarvel ist vielleicht beschädigt; eine neue Installation s
     </message>
 </context>
 <context>
+    <name>Interface</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>The Games</source>
+        <translation>Die Spiele</translation>
+    </message>
+    <message>
+        <source>Card Sets</source>
+        <translation>Kartensätze</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>Neueste Version</translation>
+    </message>
+    <message>
+        <source>Qarvel on the Web</source>
+        <translation>Qarvel im Web</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Discussion Forum</source>
+        <translation>Diskussionsforum</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Show the Help Center when Qarvel starts</source>
+        <translation>Das Hilfecenter beim Start von Qarvel zeigen</translation>
+    </message>
+    <message>
+        <source>ARCADE SOLITAIRE</source>
+        <translation>ARCADE-PATIENCE</translation>
+    </message>
+    <message>
+        <source>75 patience games</source>
+        <translation>75 Patiencen</translation>
+    </message>
+    <message>
+        <source>played in timed rounds</source>
+        <translation>in Zeitrunden gespielt</translation>
+    </message>
+    <message>
+        <source>Seventy-five solitaire games</source>
+        <translation>Fünfundsiebzig Patiencen</translation>
+    </message>
+    <message>
+        <source>Cards, sounds and pictures drawn for Qarvel</source>
+        <translation>Karten, Klänge und Bilder, für Qarvel gezeichnet</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Press Esc to play on</source>
+        <translation>Weiter mit Esc</translation>
+    </message>
+    <message>
+        <source>HELP CENTER</source>
+        <translation>HILFECENTER</translation>
+    </message>
+    <message>
+        <source>Everything about the game, one click away.</source>
+        <translation>Alles über das Spiel, einen Klick entfernt.</translation>
+    </message>
+    <message>
+        <source>Rounds, goals, the time bonus and how to move cards.</source>
+        <translation>Runden, Ziele, der Zeitbonus und wie man Karten bewegt.</translation>
+    </message>
+    <message>
+        <source>The rules and scoring of every game.</source>
+        <translation>Regeln und Wertung jedes Spiels.</translation>
+    </message>
+    <message>
+        <source>More card faces and backs for the Card Set menu.</source>
+        <translation>Mehr Kartenbilder und -rücken für das Menü Kartensatz.</translation>
+    </message>
+    <message>
+        <source>See whether a newer Qarvel is out.</source>
+        <translation>Sehen, ob es ein neueres Qarvel gibt.</translation>
+    </message>
+    <message>
+        <source>News, tips and the high-score tables.</source>
+        <translation>Neuigkeiten, Tipps und die Bestenlisten.</translation>
+    </message>
+    <message>
+        <source>Hear about new games first.</source>
+        <translation>Als Erste von neuen Spielen hören.</translation>
+    </message>
+    <message>
+        <source>Trade strategies with other players.</source>
+        <translation>Strategien mit anderen austauschen.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas and problems.</source>
+        <translation>Fragen, Ideen und Probleme.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Play</source>

@@ -802,6 +802,113 @@ L&apos;installation de Qarvel est peut-être endommagée ; la réinstaller réta
     </message>
 </context>
 <context>
+    <name>Interface</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>The Games</source>
+        <translation>Les jeux</translation>
+    </message>
+    <message>
+        <source>Card Sets</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Latest Version</source>
+        <translation>Dernière version</translation>
+    </message>
+    <message>
+        <source>Qarvel on the Web</source>
+        <translation>Qarvel sur le Web</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Lettre d&apos;information</translation>
+    </message>
+    <message>
+        <source>Discussion Forum</source>
+        <translation>Forum de discussion</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Show the Help Center when Qarvel starts</source>
+        <translation>Afficher le centre d&apos;aide au démarrage de Qarvel</translation>
+    </message>
+    <message>
+        <source>ARCADE SOLITAIRE</source>
+        <translation>RÉUSSITE D&apos;ARCADE</translation>
+    </message>
+    <message>
+        <source>75 patience games</source>
+        <translation>75 réussites</translation>
+    </message>
+    <message>
+        <source>played in timed rounds</source>
+        <translation>jouées contre la montre</translation>
+    </message>
+    <message>
+        <source>Seventy-five solitaire games</source>
+        <translation>Soixante-quinze réussites</translation>
+    </message>
+    <message>
+        <source>Cards, sounds and pictures drawn for Qarvel</source>
+        <translation>Cartes, sons et images créés pour Qarvel</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Press Esc to play on</source>
+        <translation>Échap pour reprendre</translation>
+    </message>
+    <message>
+        <source>HELP CENTER</source>
+        <translation>CENTRE D&apos;AIDE</translation>
+    </message>
+    <message>
+        <source>Everything about the game, one click away.</source>
+        <translation>Tout sur le jeu, à un clic.</translation>
+    </message>
+    <message>
+        <source>Rounds, goals, the time bonus and how to move cards.</source>
+        <translation>Manches, buts, bonus de temps et déplacement des cartes.</translation>
+    </message>
+    <message>
+        <source>The rules and scoring of every game.</source>
+        <translation>Les règles et le score de chaque jeu.</translation>
+    </message>
+    <message>
+        <source>More card faces and backs for the Card Set menu.</source>
+        <translation>Plus de faces et de dos pour le menu Jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>See whether a newer Qarvel is out.</source>
+        <translation>Voir si un Qarvel plus récent est sorti.</translation>
+    </message>
+    <message>
+        <source>News, tips and the high-score tables.</source>
+        <translation>Nouvelles, astuces et meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Hear about new games first.</source>
+        <translation>Découvrez les nouveaux jeux en premier.</translation>
+    </message>
+    <message>
+        <source>Trade strategies with other players.</source>
+        <translation>Échangez des stratégies avec d&apos;autres joueurs.</translation>
+    </message>
+    <message>
+        <source>Questions, ideas and problems.</source>
+        <translation>Questions, idées et problèmes.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Play</source>

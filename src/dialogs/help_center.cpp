@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "toolkit/qt_translate.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ clHelpCenter::clHelpCenter(QWidget* parent, QImage picture, bool showAtStart, cl
     // screen readers.
     showBox->setGeometry(RectOf(kHelpCheckBox));
     showBox->setAccessibleName(
-        QString::fromLatin1(kHelpCheckBoxCaption.data(), kHelpCheckBoxCaption.size()));
+        QString::fromStdString(TranslateStored("Interface", kHelpCheckBoxCaption)));
     showBox->setChecked(showAtStart);
     playButton->setGeometry(RectOf(kHelpPlayButton));
     playButton->setDefault(true);
@@ -60,13 +61,13 @@ void clHelpCenter::paintEvent(QPaintEvent*) {
         const QRect place = RectOf(hot.rect);
         painter.drawRect(place.adjusted(0, 0, -1, -1));
         painter.drawText(place, Qt::AlignCenter,
-                         QString::fromLatin1(hot.caption.data(), hot.caption.size()));
+                         QString::fromStdString(TranslateStored("Interface", hot.caption)));
     }
     painter.drawText(
         RectOf(clInterfaceLayout::kHelpCheckBox).translated(24, 0).adjusted(0, 0, 400, 0),
         Qt::AlignLeft | Qt::AlignVCenter,
-        QString::fromLatin1(clInterfaceLayout::kHelpCheckBoxCaption.data(),
-                            clInterfaceLayout::kHelpCheckBoxCaption.size()));
+        QString::fromStdString(
+            TranslateStored("Interface", clInterfaceLayout::kHelpCheckBoxCaption)));
 }
 
 void clHelpCenter::mouseMoveEvent(QMouseEvent* event) {

@@ -21,3 +21,13 @@ bool clCache::GetInterfaceImage(clImage& view, int x, int y, int width, int heig
     }
     return view.SetView(image, {x, y, x + width, y + height});
 }
+
+std::string clCache::FileFor(const std::filesystem::path& folder, const char* file,
+                             std::string_view language) {
+    const std::string name(file);
+    if (language.empty() || language == "en") return name;
+    const std::size_t dot = name.rfind('.');
+    const std::string local = name.substr(0, dot) + "_" + std::string(language) + name.substr(dot);
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / local, error) ? local : name;
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "graphics/image.h"
 
@@ -14,6 +15,12 @@ class clCache {
 public:
     static constexpr const char* kInterfaceFile = "qarvel.iface";
     static constexpr const char* kHelpFile = "qarvel_help.iface";
+
+    // The file of the pictures in a language: "qarvel_de.iface" for
+    // kInterfaceFile in German, when the folder has it (the pictures' words
+    // are drawn in), else `file` itself.
+    static std::string FileFor(const std::filesystem::path& folder, const char* file,
+                               std::string_view language);
 
     // The file lies in `folder` (the installation folder).
     explicit clCache(std::filesystem::path folder, std::string fileName = kInterfaceFile)

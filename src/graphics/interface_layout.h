@@ -21,8 +21,7 @@ inline constexpr int kFilterStates = 3;  // 0 normal, 1 selected, 2 pressed
 inline constexpr clRect FilterButton(int filter, int state) {
     return {160 * filter, 40 * state, 160 * filter + 160, 40 * state + 40};
 }
-// The captions drawn on them, in English; the chooser writes a translation
-// over them ("Filter" texts).
+// The captions drawn on them (in each shipped language's own picture).
 inline constexpr std::array<const char*, kFilterCount> kFilterCaptions = {
     TranslateLater("Filter", "All Games"), TranslateLater("Filter", "Recommended"),
     TranslateLater("Filter", "Favorites"), TranslateLater("Filter", "Most Played"),
@@ -65,20 +64,21 @@ struct clHotRectangle {
 
 inline constexpr std::array<clHotRectangle, 9> kHelpHotRectangles = {{
     {{24, 16, 424, 104}, "logo", 0, "Qarvel"},
-    {{24, 136, 202, 316}, "", 0, "How to Play"},
-    {{214, 136, 392, 316}, "", 1000, "The Games"},
-    {{404, 136, 582, 316}, "cardsets", 0, "Card Sets"},
-    {{594, 136, 772, 316}, "latest160", 0, "Latest Version"},
-    {{24, 328, 202, 508}, "index", 0, "Qarvel on the Web"},
-    {{214, 328, 392, 508}, "newsletter", 0, "Newsletter"},
-    {{404, 328, 582, 508}, "forum", 0, "Discussion Forum"},
-    {{594, 328, 772, 508}, "contact", 0, "Contact Us"},
+    {{24, 136, 202, 316}, "", 0, TranslateLater("Interface", "How to Play")},
+    {{214, 136, 392, 316}, "", 1000, TranslateLater("Interface", "The Games")},
+    {{404, 136, 582, 316}, "cardsets", 0, TranslateLater("Interface", "Card Sets")},
+    {{594, 136, 772, 316}, "latest160", 0, TranslateLater("Interface", "Latest Version")},
+    {{24, 328, 202, 508}, "index", 0, TranslateLater("Interface", "Qarvel on the Web")},
+    {{214, 328, 392, 508}, "newsletter", 0, TranslateLater("Interface", "Newsletter")},
+    {{404, 328, 582, 508}, "forum", 0, TranslateLater("Interface", "Discussion Forum")},
+    {{594, 328, 772, 508}, "contact", 0, TranslateLater("Interface", "Contact Us")},
 }};
 
 // The dialog's own controls lie over the picture: the check box whose
 // caption is drawn in the picture, and the Play button.
 inline constexpr clRect kHelpCheckBox{24, 532, 40, 548};
-inline constexpr std::string_view kHelpCheckBoxCaption = "Show the Help Center when Qarvel starts";
+inline constexpr std::string_view kHelpCheckBoxCaption =
+    TranslateLater("Interface", "Show the Help Center when Qarvel starts");
 inline constexpr clRect kHelpPlayButton{652, 524, 772, 556};
 
 }  // namespace clInterfaceLayout

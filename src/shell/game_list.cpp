@@ -65,45 +65,6 @@ QPixmap IconPicture(const QImage& source, QSize size, bool saved) {
     return QPixmap::fromImage(picture);
 }
 
-// The filter buttons carry their English captions in the interface picture.
-// In another language the caption's room is cleared with the button's own
-// ground (the column just right of it, which holds nothing else) and the
-// translation is written there in the same lettering, narrowed to fit.
-void WriteCaption(clImage& button, const char* english, int state) {
-    const QString caption = Tr("Filter", english);
-    if (caption == QString::fromUtf8(english) || button.Width() < 160 || button.Height() < 40)
-        return;
-    // Over the button's own pixels (ImageView's read-only view would copy).
-    QImage view(button.Pixels(), button.Width(), button.Height(), button.Stride(),
-                QImage::Format_ARGB32);
-    constexpr int kLeft = 36, kRight = 154, kTop = 5, kBottom = 35, kGround = 155;
-    for (int y = kTop; y < kBottom; ++y) {
-        const QRgb ground = view.pixel(kGround, y);
-        for (int x = kLeft; x < kRight; ++x)
-            view.setPixel(x, y, ground);
-    }
-    const int shift = state == 2 ? 1 : 0;
-    const QColor colours[] = {QColor(0xf4, 0xf0, 0xff), QColor(0x3a, 0x22, 0x00),
-                              QColor(0xe8, 0xd8, 0x90)};
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setBold(true);
-    font.setPixelSize(14);
-    QPainter painter(&view);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(colours[std::clamp(state, 0, 2)]);
-    const QRectF room(kLeft + 2 + shift, kTop + shift, kRight - kLeft - 4, kBottom - kTop);
-    const double width = painter.fontMetrics().horizontalAdvance(caption);
-    if (width > room.width()) {
-        // Narrower letters rather than a cut word.
-        painter.translate(room.left(), 0);
-        painter.scale(room.width() / width, 1.0);
-        painter.drawText(QRectF(0, room.top(), width, room.height()), Qt::AlignCenter, caption);
-    } else {
-        painter.drawText(room, Qt::AlignCenter, caption);
-    }
-}
-
 // What an empty filter says instead of a blank pane.
 const char* EmptyFilterHint(int filter) {
     switch (static_cast<clGameFilter>(filter)) {
@@ -157,11 +118,8 @@ bool clGameList::Initialize() {
     };
     for (int i = 0; i < clInterfaceLayout::kFilterCount; ++i) {
         for (int j = 0; j < clInterfaceLayout::kFilterStates; ++j) {
-            clImage button = program.InterfaceView(clInterfaceLayout::FilterButton(i, j));
-            WriteCaption(button, clInterfaceLayout::kFilterCaptions[static_cast<std::size_t>(i)],
-                         j);
             buttons[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                scaled(std::move(button));
+                scaled(program.InterfaceView(clInterfaceLayout::FilterButton(i, j)));
         }
     }
     tile = scaled(program.InterfaceView(clInterfaceLayout::kBackgroundTile));

@@ -10,13 +10,15 @@
 #include "toolkit/messages.h"
 #include "toolkit/operation_error.h"
 #include "toolkit/sound_module.h"
+#include "toolkit/translation.h"
 #include "toolkit/user_account.h"
 
 clProgram::clProgram(const clPlatform& platform)
     : platform(platform),
       settings(platform.store),
       players(settings, platform.account),
-      cache(platform.dataFolder) {}
+      cache(platform.dataFolder,
+            clCache::FileFor(platform.dataFolder, clCache::kInterfaceFile, SpokenLanguage())) {}
 
 clProgram::~clProgram() = default;
 

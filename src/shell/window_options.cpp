@@ -21,6 +21,7 @@
 #include "shell/program.h"
 #include "shell/window_dialogs.h"
 #include "toolkit/operation_error.h"
+#include "toolkit/translation.h"
 
 void clMainWindow::ShowOptions() {
     clWindowOptions host(*this, program, dialogs);
@@ -107,7 +108,8 @@ void clMainWindow::ShowHelpCenter() {
     // A copy: the view's pixels belong to the cache, which goes with this block.
     QImage picture;
     try {
-        clCache help(program.DataFolder(), clCache::kHelpFile);
+        clCache help(program.DataFolder(),
+                     clCache::FileFor(program.DataFolder(), clCache::kHelpFile, SpokenLanguage()));
         clImage view;
         if (help.GetInterfaceImage(view, 0, 0, 0, 0, program.Messages())) {
             picture = ImageView(view).copy();

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,14 @@ bool IsShipped(std::string_view code) {
 // The core's texts, through the application's translators.
 class clQtTranslator final : public clTranslator {
 public:
+    explicit clQtTranslator(std::string_view code) : code(code) {}
     std::string Translate(const char* context, const char* text) const override {
         return QCoreApplication::translate(context, text).toStdString();
     }
+    std::string Language() const override { return code; }
+
+private:
+    std::string code;
 };
 
 // What InstallLanguage put in, for RemoveLanguage.
@@ -82,8 +88,12 @@ bool InstallLanguage(const std::filesystem::path& dataFolder, std::string_view c
     } else {
         delete qt;
     }
-    static const clQtTranslator core;
-    InstallTranslator(&core);
+    // One translator a language, kept for the program's life: the core's
+    // threads may hold it while another language is installed (tests).
+    static std::map<std::string, clQtTranslator, std::less<>> cores;
+    auto core = cores.find(code);
+    if (core == cores.end()) core = cores.emplace(std::string(code), clQtTranslator(code)).first;
+    InstallTranslator(&core->second);
     // Dates and numbers the way the language writes them.
     if (!LocaleBefore()) LocaleBefore() = QLocale();
     QLocale::setDefault(

@@ -13,6 +13,11 @@ void InstallTranslator(const clTranslator* translator) {
     installed.store(translator, std::memory_order_release);
 }
 
+std::string SpokenLanguage() {
+    const clTranslator* translator = installed.load(std::memory_order_acquire);
+    return translator != nullptr ? translator->Language() : std::string("en");
+}
+
 std::string Translate(const char* context, const char* text) {
     const clTranslator* translator = installed.load(std::memory_order_acquire);
     return translator != nullptr ? translator->Translate(context, text) : std::string(text);

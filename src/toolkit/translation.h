@@ -15,11 +15,17 @@ public:
     // The text in the player's language, or `text` itself when there is no
     // translation. `context` groups texts as the translation files do.
     virtual std::string Translate(const char* context, const char* text) const = 0;
+    // The language's code, as the shipped files name it ("de").
+    virtual std::string Language() const = 0;
 };
 
 // Installs the program's translator (nullptr: English again). Called before
 // any other thread reads texts; the translator must outlive its use.
 void InstallTranslator(const clTranslator* translator);
+
+// The code of the language spoken: the installed translator's, "en" without
+// one.
+std::string SpokenLanguage();
 
 // `text` in the player's language. `context` and `text` are literals, so the
 // translation tools find them in the code.

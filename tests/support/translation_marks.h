@@ -55,6 +55,7 @@ private:
         std::string Translate(const char* context, const char* text) const override {
             return QCoreApplication::translate(context, text).toStdString();
         }
+        std::string Language() const override { return "marks"; }
     };
     clMarking marking;
     clCore core;

@@ -1,5 +1,6 @@
 #include "assets/iface_painter.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,8 +179,9 @@ void PaintFilterButtons(QPainter& p, const clFonts& fonts) {
             // The caption is centred in the room right of the icon.
             const double left = button.left() + 36 + shift;
             const double right = button.right() - 6 + shift;
-            CentredText(p, fonts, kLabelFont, QString::fromUtf8(layout::kFilterCaptions[filter]),
-                        10, {(left + right) / 2, button.center().y() + shift}, text, right - left);
+            CentredText(p, fonts, kLabelFont,
+                        QCoreApplication::translate("Filter", layout::kFilterCaptions[filter]), 10,
+                        {(left + right) / 2, button.center().y() + shift}, text, right - left);
         }
     }
 }
@@ -192,13 +194,13 @@ void PaintSplash(QPainter& p, const clFonts& fonts) {
     PaintFan(p, fonts, {Card(10, 4), Card(11, 2), Card(12, 1), Card(13, 3), Card(1, 4)},
              {area.left() + 300, area.top() + 372}, 120, 40, 2);
     PaintTitle(p, fonts, "Qarvel", 50, {area.left() + 22, area.top() + 92});
-    TextAt(p, fonts, kLabelFont, "ARCADE SOLITAIRE", 11, {area.left() + 26, area.top() + 118},
-           QColor(0xff, 0xf4, 0xd0));
+    TextAt(p, fonts, kLabelFont, QCoreApplication::translate("Interface", "ARCADE SOLITAIRE"), 11,
+           {area.left() + 26, area.top() + 118}, QColor(0xff, 0xf4, 0xd0));
     // The version line is written here by the program (20, 150), white on the felt.
-    TextAt(p, fonts, kTextFont, "75 patience games", 10, {area.left() + 24, area.top() + 200},
-           QColor(255, 255, 255, 220));
-    TextAt(p, fonts, kTextFont, "played in timed rounds", 10, {area.left() + 24, area.top() + 216},
-           QColor(255, 255, 255, 220));
+    TextAt(p, fonts, kTextFont, QCoreApplication::translate("Interface", "75 patience games"), 10,
+           {area.left() + 24, area.top() + 200}, QColor(255, 255, 255, 220));
+    TextAt(p, fonts, kTextFont, QCoreApplication::translate("Interface", "played in timed rounds"),
+           10, {area.left() + 24, area.top() + 216}, QColor(255, 255, 255, 220));
     PaintGoldFrame(p, area, 5);
     p.restore();
 }
@@ -218,10 +220,13 @@ void PaintAbout(QPainter& p, const clFonts& fonts) {
              {area.center().x(), area.top() + 215}, 30, 36, 3);
     // Below the text the program puts its OK button (160, 250, 80, 24).
     const QColor text(255, 255, 255, 230);
-    CentredText(p, fonts, kLabelFont, "Seventy-five solitaire games", 9.5,
+    CentredText(p, fonts, kLabelFont,
+                QCoreApplication::translate("Interface", "Seventy-five solitaire games"), 9.5,
                 {area.center().x(), area.top() + 200}, text);
-    CentredText(p, fonts, kTextFont, "Cards, sounds and pictures drawn for Qarvel", 8.5,
-                {area.center().x(), area.top() + 218}, text);
+    CentredText(
+        p, fonts, kTextFont,
+        QCoreApplication::translate("Interface", "Cards, sounds and pictures drawn for Qarvel"),
+        8.5, {area.center().x(), area.top() + 218}, text);
     CentredText(p, fonts, kTextFont, "Ternwick", 8.5, {area.center().x(), area.top() + 234},
                 QColor(0xf5, 0xc8, 0x4c));
     PaintGoldFrame(p, area, 3);
@@ -282,9 +287,10 @@ void PaintPause(QPainter& p, const clFonts& fonts) {
     p.setBrush(QColor(0x08, 0x14, 0x10, 215));
     p.drawRoundedRect(panel.adjusted(1, 1, -1, -1), 12, 12);
     PaintIcon(p, clIcon::Pause, QRectF(panel.left() + 18, panel.top() + 16, 36, 36), kGold);
-    TextAt(p, fonts, kLabelFont, "PAUSED", 26, {panel.left() + 70, panel.top() + 40}, Qt::white);
-    TextAt(p, fonts, kTextFont, "Press Esc to play on", 9.5, {panel.left() + 72, panel.top() + 58},
-           QColor(0xf5, 0xe0, 0xa0));
+    TextAt(p, fonts, kLabelFont, QCoreApplication::translate("Interface", "PAUSED"), 26,
+           {panel.left() + 70, panel.top() + 40}, Qt::white);
+    TextAt(p, fonts, kTextFont, QCoreApplication::translate("Interface", "Press Esc to play on"),
+           9.5, {panel.left() + 72, panel.top() + 58}, QColor(0xf5, 0xe0, 0xa0));
 }
 
 void PaintToolPictures(QPainter& p) {
@@ -339,10 +345,11 @@ QImage PaintHelpCenterImage(const clFonts& fonts) {
     const QRectF logoBox = ToQRect(logo.rect);
     PaintTitle(p, fonts, "Qarvel", 48, {logoBox.left() + 8, logoBox.top() + 64});
     const double titleEnd = logoBox.left() + 8 + TextWidth(fonts, kTitleFont, "Qarvel", 48);
-    TextAt(p, fonts, kLabelFont, "HELP CENTER", 13, {titleEnd + 18, logoBox.top() + 64},
-           QColor(0xff, 0xf4, 0xd0));
-    TextAt(p, fonts, kTextFont, "Everything about the game, one click away.", 9.5,
-           {logoBox.left() + 10, logoBox.top() + 84}, QColor(255, 255, 255, 210));
+    TextAt(p, fonts, kLabelFont, QCoreApplication::translate("Interface", "HELP CENTER"), 13,
+           {titleEnd + 18, logoBox.top() + 64}, QColor(0xff, 0xf4, 0xd0));
+    TextAt(p, fonts, kTextFont,
+           QCoreApplication::translate("Interface", "Everything about the game, one click away."),
+           9.5, {logoBox.left() + 10, logoBox.top() + 84}, QColor(255, 255, 255, 210));
     PaintFan(p, fonts, {Card(1, 3), Card(13, 4), Card(12, 2)}, {700, 136}, 22, 40, 4);
 
     struct clTile {
@@ -350,14 +357,16 @@ QImage PaintHelpCenterImage(const clFonts& fonts) {
         const char* text;
     };
     const clTile tiles[] = {
-        {clIcon::Book, "Rounds, goals, the time bonus and how to move cards."},
-        {clIcon::Cards, "The rules and scoring of every game."},
-        {clIcon::Download, "More card faces and backs for the Card Set menu."},
-        {clIcon::Star, "See whether a newer Qarvel is out."},
-        {clIcon::Globe, "News, tips and the high-score tables."},
-        {clIcon::Envelope, "Hear about new games first."},
-        {clIcon::Speech, "Trade strategies with other players."},
-        {clIcon::Help, "Questions, ideas and problems."},
+        {clIcon::Book,
+         QT_TRANSLATE_NOOP("Interface", "Rounds, goals, the time bonus and how to move cards.")},
+        {clIcon::Cards, QT_TRANSLATE_NOOP("Interface", "The rules and scoring of every game.")},
+        {clIcon::Download,
+         QT_TRANSLATE_NOOP("Interface", "More card faces and backs for the Card Set menu.")},
+        {clIcon::Star, QT_TRANSLATE_NOOP("Interface", "See whether a newer Qarvel is out.")},
+        {clIcon::Globe, QT_TRANSLATE_NOOP("Interface", "News, tips and the high-score tables.")},
+        {clIcon::Envelope, QT_TRANSLATE_NOOP("Interface", "Hear about new games first.")},
+        {clIcon::Speech, QT_TRANSLATE_NOOP("Interface", "Trade strategies with other players.")},
+        {clIcon::Help, QT_TRANSLATE_NOOP("Interface", "Questions, ideas and problems.")},
     };
     for (std::size_t i = 1; i < layout::kHelpHotRectangles.size(); ++i) {
         const clInterfaceLayout::clHotRectangle& hot = layout::kHelpHotRectangles[i];
@@ -372,17 +381,18 @@ QImage PaintHelpCenterImage(const clFonts& fonts) {
         p.drawEllipse(centre, 30, 30);
         PaintIcon(p, tile.icon, QRectF(centre.x() - 18, centre.y() - 18, 36, 36), Qt::white);
         CentredText(p, fonts, kLabelFont,
-                    QString::fromUtf8(hot.caption.data(), static_cast<int>(hot.caption.size())), 11,
+                    QCoreApplication::translate("Interface", std::string(hot.caption).c_str()), 11,
                     {box.center().x(), box.top() + 106}, QColor(0x1c, 0x24, 0x20),
                     box.width() - 12);
-        WrappedText(p, fonts, kTextFont, tile.text, 8, box.center().x(), box.top() + 136,
-                    box.width() - 24, 15, QColor(0x40, 0x48, 0x44));
+        WrappedText(p, fonts, kTextFont, QCoreApplication::translate("Interface", tile.text), 8,
+                    box.center().x(), box.top() + 136, box.width() - 24, 15,
+                    QColor(0x40, 0x48, 0x44));
     }
 
     const QRectF check = ToQRect(layout::kHelpCheckBox);
-    TextAt(p, fonts, kTextFont,
-           QString::fromUtf8(layout::kHelpCheckBoxCaption.data(),
-                             static_cast<int>(layout::kHelpCheckBoxCaption.size())),
-           9, {check.right() + 8, check.center().y() + 4.5}, Qt::white);
+    TextAt(
+        p, fonts, kTextFont,
+        QCoreApplication::translate("Interface", std::string(layout::kHelpCheckBoxCaption).c_str()),
+        9, {check.right() + 8, check.center().y() + 4.5}, Qt::white);
     return image;
 }
