@@ -5,6 +5,8 @@
 
 #include "cards/random.h"
 #include "engine/solitaire_rules.h"
+#include "engine/table_script.h"
+#include "engine/table_snapshot.h"
 #include "solver/family.h"
 #include "solver/freecell_solver.h"
 #include "solver/line_script.h"
@@ -29,6 +31,48 @@ clSolveResult FamilyOrGeneral(clSolitaireRules& game, const clPlayOptions& optio
     }
     clSearch search(game, FamilyTraits(game.DisplayName()), limits, clSteadyClock::Program());
     return search.Run();
+}
+
+// Whether the record at `at` of the history is `move`, and the last one.
+bool Recorded(const clSolitaireRules& game, std::size_t at, const clMove& move) {
+    return game.History().Position() == at + 1 && game.History().At(at) == move;
+}
+
+// Plays each record as the player made it (a move through the rules, or a
+// click on the stock). False when one cannot be made so.
+bool ReplayRecords(clSolitaireRules& game, std::span<const clMove> played) {
+    clTableSnapshot before;
+    for (const clMove& move : played) {
+        if (game.RoundEnded()) return false;
+        const std::size_t at = game.History().Position();
+        game.SaveSnapshot(before);
+        const bool stock = move.type == clMoveType::Stock;
+        if (game.ValidateMove(move) && game.CommitPlayedMove(move, stock) &&
+            Recorded(game, at, move)) {
+            continue;
+        }
+        game.RestoreSnapshot(before);
+        clPile* pile = DealPile(game);
+        if (pile == nullptr) return false;
+        game.PressPile(*pile, pile->TopIndex());
+        game.ReleasePick();
+        if (!Recorded(game, at, move)) return false;
+    }
+    return true;
+}
+
+// Plays the records on the fresh deal as the player made them, so that the
+// screen's score is the one they earned: a round is won by its goal, and
+// the points of the moves already made count towards it. Automatic play is
+// off on the way: what it made is in the records already.
+bool ReplayScored(clSolitaireRules& game, std::span<const clMove> played,
+                  const clPlayOptions& options) {
+    clPlayOptions manual = options;
+    manual.autoPlay = false;
+    game.SetOptions(manual);
+    const bool made = ReplayRecords(game, played);
+    game.SetOptions(options);
+    return made;
 }
 
 }  // namespace
@@ -61,6 +105,12 @@ std::unique_ptr<clSolitaireRules> PositionScreen(std::string_view displayName, s
     game->SetOptions(own);
     game->StartRound(deal);
     if (played.empty()) return owned;
+    clTableSnapshot dealt;
+    game->SaveSnapshot(dealt);
+    if (ReplayScored(*game, played, own)) return owned;
+    // Records the commit path does not make again (a history from an older
+    // program): the table rebuilt from them, without their points.
+    game->RestoreSnapshot(dealt);
     game->History().Clear();
     for (const clMove& move : played) {
         if (!game->History().Push(move)) return nullptr;

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/table_text.h"
+#include "solver/actions.h"
 #include "solver/family.h"
+#include "solver/position.h"
 #include "solver/search.h"
 #include "support/variant_fixture.h"
 #include "toolkit/steady_clock.h"
@@ -76,6 +78,31 @@ TEST_F(SolverTest, ALineThatNeedsTheStockIsFound) {
     const clSolveResult result = Search();
     ASSERT_EQ(result.verdict, clVerdict::Won);
     EXPECT_EQ(result.line.size(), 4u);  // deal 9D, deal 4S, then 3D and 2C
+}
+
+// La Belle Lucie's redeal symbol gives two redeals: after them the search
+// has no stock action left that plays, though the stock move on its own
+// would still be valid.
+TEST_F(SolverTest, TheStockActionsAreOnlyWhatTheClickAllows) {
+    Start("La Belle Lucie");
+    const clFamilyTraits traits = FamilyTraits(game->DisplayName());
+    const clPositionView view(*game, traits);
+    const auto stockActions = [&] {
+        std::vector<clAction> found;
+        for (const clAction& action : PossibleActions(*game, view, traits)) {
+            if (action.kind == clAction::clKind::Deal || action.move.type == clMoveType::Stock) {
+                found.push_back(action);
+            }
+        }
+        return found;
+    };
+    for (int redeal = 0; redeal < 2; ++redeal) {
+        const std::vector<clAction> actions = stockActions();
+        ASSERT_EQ(actions.size(), 1u);
+        ASSERT_TRUE(PlayAction(*game, actions.front()).has_value());
+    }
+    for (const clAction& action : stockActions())
+        EXPECT_FALSE(PlayAction(*game, action).has_value());
 }
 
 TEST(SolvePositionTest, ACancelledSearchStopsUnknown) {
