@@ -24,7 +24,12 @@ const clCatalogueRow* const kFamily[] = {
     &clGames::kDoubleSeaTowers,  &clGames::kBakersGame,    &clGames::kBakersGameKings,
     &clGames::kEightOff,         &clGames::kEightOn,       &clGames::kPenguin,
     &clGames::kTuxedo,           &clGames::kOpus,          &clGames::kBeleagueredCastle,
+    &clGames::kFreeFan,          &clGames::kFreeFanEasy,
 };
+
+// An empty column's rank when no card may start one (an emptied fan stays
+// empty): no card has it.
+constexpr int kNoRank = 14;
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 30;
@@ -97,8 +102,13 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         default:
             return std::nullopt;
     }
-    if (Is<clTableauDownAlternating>(*first) || Is<clTableauDownInSuit>(*first)) {
+    bool spacesStayEmpty = false;
+    if (Is<clTableauDownAlternating>(*first) || Is<clTableauDownInSuit>(*first) ||
+        Is<clTableauFanBase>(*first)) {
         model.accept = model.run;
+    } else if (Is<clTableauFanDownInSuit>(*first)) {
+        model.accept = model.run;
+        spacesStayEmpty = true;
     } else if (Is<clTableauFanDownInSequence>(*first)) {
         model.accept = clRule::AnySuit;
     } else {
@@ -112,6 +122,8 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         model.emptyRank > 13) {
         return std::nullopt;
     }
+    const int emptyRank = model.emptyRank;  // as the piles say it
+    if (spacesStayEmpty) model.emptyRank = kNoRank;
     switch (family->Forms().afterMove) {
         case clAfterMoveForm::None:
             model.limits = clLimits::Fixed;
@@ -132,7 +144,7 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         if (column == nullptr || typeid(*pile) != typeid(*first) || pile->IsInert() ||
             !pile->CanGive() || !pile->CanReceive() || column->IsFree() ||
             column->BuildRule() != store->BuildRule() || column->StopRank() != model.columnStop ||
-            column->EmptyRank() != model.emptyRank ||
+            column->EmptyRank() != emptyRank ||
             (model.limits == clLimits::Fixed &&
              (static_cast<int>(pile->MaxIn()) != model.fixedIn ||
               static_cast<int>(pile->MaxOut()) != model.fixedOut))) {

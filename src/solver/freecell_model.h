@@ -11,7 +11,8 @@
 class clSolitaireRules;
 
 // The open games of the FreeCell family (FreeCell, Baker's Game, Eight Off,
-// Sea Towers, Penguin, Beleaguered Castle and their versions) as a compact
+// Sea Towers, Penguin, Beleaguered Castle and their versions, and the fans
+// without a redeal: Free Fan and Free Fan Easy) as a compact
 // model: the same moves the game's piles accept, the same multi-card limits
 // and the same automatic play, on plain byte arrays a search can copy and
 // hash cheaply. It is read from a live screen and never changes it.
@@ -32,7 +33,7 @@ struct clFamilyMove {
 // A position. Cards are numbered 1..N (0: none); a column lists its cards
 // bottom first; a cell or a foundation holds its top card or 0.
 struct clFamilyState {
-    static constexpr int kMaxColumns = 12;
+    static constexpr int kMaxColumns = 18;
     static constexpr int kMaxColumnCards = 40;
     static constexpr int kMaxCells = 10;
     static constexpr int kMaxFoundations = 8;
@@ -142,7 +143,7 @@ private:
     clRule accept = clRule::Alternating;  // what a column takes
     clRule run = clRule::Alternating;     // what leaves a column together
     int columnStop = 1;                   // a column top of this rank takes nothing
-    int emptyRank = 0;                    // 0: any card starts a column
+    int emptyRank = 0;                    // 0: any card starts a column, 14: none
     clLimits limits = clLimits::Fixed;
     int fixedIn = 0;  // Fixed limits, 0: none
     int fixedOut = 0;

@@ -42,6 +42,8 @@ constexpr const char* kFamily[] = {
     "Tuxedo",
     "Opus",
     "Beleaguered Castle",
+    "Free Fan",
+    "Free Fan Easy",
 };
 
 std::string Text(const clMove& move) {
