@@ -9,6 +9,7 @@
 #include "cards/random.h"
 #include "engine/solitaire_rules.h"
 #include "solver/freecell_model.h"
+#include "solver/screen.h"
 #include "toolkit/steady_clock.h"
 #include "variants/registry.h"
 
@@ -278,24 +279,16 @@ std::optional<clFamilyMove> clSearch::BestFirstMove() const {
     return nodes[at].move;
 }
 
-// A fresh screen of the game's deal, at the game's position by its history.
-std::unique_ptr<clSolitaireType> ReplayPosition(const clSolitaireRules& game,
-                                                const clPlayOptions& options, clRandom& generator) {
+// A fresh screen of the game's deal, at the game's position by its history
+// (with the points its moves earned).
+std::unique_ptr<clSolitaireRules> ReplayPosition(const clSolitaireRules& game,
+                                                 const clPlayOptions& options,
+                                                 clRandom& generator) {
     if (game.DealNumber() <= 0) return nullptr;
-    clPlayOptions quiet = options;
-    quiet.autoSave = false;
-    std::unique_ptr<clSolitaireType> screen = CreateVariant(game.DisplayName(), nullptr, &quiet);
-    auto* fresh = dynamic_cast<clSolitaireRules*>(screen.get());
-    if (fresh == nullptr) return nullptr;
-    fresh->SetGenerator(generator);
-    fresh->SetOptions(quiet);
-    fresh->StartRound(game.DealNumber());
-    fresh->History().Clear();
-    for (std::size_t i = 0; i < game.History().Position(); ++i) {
-        if (!fresh->History().Push(game.History().At(i))) return nullptr;
-    }
-    if (!fresh->CheckedRebuild()) return nullptr;
-    return screen;
+    std::vector<clMove> played;
+    for (std::size_t i = 0; i < game.History().Position(); ++i)
+        played.push_back(game.History().At(i));
+    return PositionScreen(game.DisplayName(), game.DealNumber(), played, options, generator);
 }
 
 bool SameTable(const clFamilyModel& a, const clFamilyModel& b) {
@@ -326,8 +319,7 @@ bool SameTable(const clFamilyModel& a, const clFamilyModel& b) {
 bool ReplaysToWin(const clSolitaireRules& game, const clFamilyModel& model,
                   const clPlayOptions& options, const std::vector<clMove>& line) {
     clRandom generator;
-    const std::unique_ptr<clSolitaireType> screen = ReplayPosition(game, options, generator);
-    auto* fresh = dynamic_cast<clSolitaireRules*>(screen.get());
+    const std::unique_ptr<clSolitaireRules> fresh = ReplayPosition(game, options, generator);
     if (fresh == nullptr) return false;
     const auto again = clFamilyModel::Read(*fresh, options);
     if (!again || again->Columns() != model.Columns() || again->Cells() != model.Cells() ||

@@ -7,6 +7,7 @@
 #include "engine/solitaire_rules.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshot.h"
+#include "solver/discard_solver.h"
 #include "solver/family.h"
 #include "solver/freecell_solver.h"
 #include "solver/line_script.h"
@@ -22,7 +23,7 @@ namespace {
 using clFamilySolver = std::optional<clSolveResult> (*)(clSolitaireRules& game,
                                                         const clPlayOptions& options,
                                                         const clSolveLimits& limits);
-constexpr std::array<clFamilySolver, 1> kFamilySolvers{SolveFreeCellFamily};
+constexpr std::array<clFamilySolver, 2> kFamilySolvers{SolveFreeCellFamily, SolveDiscardFamily};
 
 clSolveResult FamilyOrGeneral(clSolitaireRules& game, const clPlayOptions& options,
                               const clSolveLimits& limits) {

@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/table_text.h"
 #include "solver/actions.h"
+#include "solver/discard_solver.h"
 #include "solver/family.h"
 #include "solver/position.h"
 #include "solver/search.h"
@@ -69,6 +72,38 @@ TEST_F(SolverTest, ADeadPositionIsLost) {
     }
 }
 
+// The heap games' own solver proves dead positions lost the same: Golf's
+// above, and a Black Hole whose last card has nothing to follow.
+TEST_F(SolverTest, TheHeapGamesSolverProvesDeadPositionsLost) {
+    struct Case {
+        const char* game;
+        const char* waste;
+        const char* pile0;
+        const char* pile1;
+        const char* stock;
+    };
+    const Case cases[] = {
+        {"Golf", "KS", "2C", "JH 8S", ""},
+        {"Golf", "5H", "2C", "JH 8S", "TD 4C"},
+        {"Driving Range", "5H", "2C 4D", "JH 8S", "9D"},
+        {"Black Hole", "AS", "3C KD", "", ""},
+        {"Black Hole", "AS", "2H 2D", "5C", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + c.pile0 + " / " + c.pile1);
+        Start(c.game);
+        ClearTable();
+        Put(game->Waste(), c.waste);
+        Put(game->Tableau(0), c.pile0);
+        Put(game->Tableau(1), c.pile1);
+        if (game->Stock()) Put(game->Stock(), c.stock);
+        const std::optional<clSolveResult> result = SolveDiscardFamily(*game, {}, {});
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->verdict, clVerdict::Lost);
+        EXPECT_TRUE(result->line.empty());
+    }
+}
+
 TEST_F(SolverTest, ALineThatNeedsTheStockIsFound) {
     Start("Golf");
     ClearTable();
@@ -103,6 +138,44 @@ TEST_F(SolverTest, TheStockActionsAreOnlyWhatTheClickAllows) {
     }
     for (const clAction& action : stockActions())
         EXPECT_FALSE(PlayAction(*game, action).has_value());
+}
+
+// The solver runs on worker threads while the window plays: solves on two
+// threads at once answer as the same solves one after the other do (a state
+// the screens shared would show as a different line or node count).
+TEST(SolvePositionTest, SolvesOnTwoThreadsAnswerAsOneAfterTheOther) {
+    struct clCase {
+        const char* name;
+        std::int32_t deal;
+    };
+    const std::vector<clCase> cases{{"Klondike", 1},     {"Fast Fan", 1}, {"La Belle Lucie", 2},
+                                    {"Canfield", 1},     {"Golf", 3},     {"Montana", 1},
+                                    {"Fourteen Out", 2}, {"FreeCell", 5}};
+    const clPlayOptions options{.autoSave = false, .autoPlay = true};
+    const clSolveLimits limits{.nodes = 3000, .time = std::chrono::minutes(5)};
+    const auto solveAll = [&] {
+        std::vector<clSolveResult> results;
+        for (const clCase& c : cases)
+            results.push_back(SolvePosition(c.name, c.deal, {}, options, limits));
+        return results;
+    };
+    const std::vector<clSolveResult> alone = solveAll();
+    std::vector<clSolveResult> first;
+    std::vector<clSolveResult> second;
+    std::thread one([&] { first = solveAll(); });
+    std::thread two([&] { second = solveAll(); });
+    one.join();
+    two.join();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        for (const std::vector<clSolveResult>* threaded : {&first, &second}) {
+            const clSolveResult& result = (*threaded)[i];
+            EXPECT_EQ(result.verdict, alone[i].verdict);
+            EXPECT_EQ(result.line, alone[i].line);
+            EXPECT_EQ(result.nodes, alone[i].nodes);
+            EXPECT_EQ(result.bestGuess, alone[i].bestGuess);
+        }
+    }
 }
 
 TEST(SolvePositionTest, ACancelledSearchStopsUnknown) {

@@ -1,0 +1,335 @@
+#include "solver/discard_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cards/random.h"
+#include "engine/catalogue_rows.h"
+#include "engine/solitaire_rules.h"
+#include "solver/actions.h"
+#include "solver/screen.h"
+#include "toolkit/steady_clock.h"
+#include "variants/solitaire_game.h"
+
+namespace {
+
+// The games the model follows, with their heap's rule: whether the King and
+// the Ace are neighbours (else nothing is laid on a King).
+struct clDiscardGame {
+    const clCatalogueRow* row;
+    bool wrap;
+};
+const clDiscardGame kGames[] = {
+    {&clGames::kGolf, false},
+    {&clGames::kPuttPutt, true},
+    {&clGames::kDrivingRange, false},
+    {&clGames::kBlackHole, true},
+};
+
+constexpr int kMaxPiles = 20;
+constexpr int kMaxHeight = 8;
+constexpr std::uint8_t kStockMove = 0xff;
+
+struct clState {
+    std::array<std::uint8_t, kMaxPiles> height{};
+    std::uint8_t dealt = 0;  // stock cards turned onto the heap
+    std::uint8_t top = 0;    // the heap's top rank
+};
+
+class clDiscardModel {
+public:
+    // The model of the screen's table; nullopt when the game is not one of
+    // these, or its table is not the plain one of the game.
+    static std::optional<clDiscardModel> Read(const clSolitaireRules& game,
+                                              const clPlayOptions& options);
+
+    const clState& Start() const { return start; }
+    int Piles() const { return piles; }
+
+    bool Fits(std::uint8_t rank, std::uint8_t top) const {
+        if (!wrap && top == 13) return false;
+        const int apart = rank > top ? rank - top : top - rank;
+        return apart == 1 || (wrap && apart == 12);
+    }
+    std::uint8_t TopRank(const clState& state, int pile) const {
+        return rank[pile][state.height[pile] - 1];
+    }
+    bool CanDeal(const clState& state) const { return state.dealt < stock.size(); }
+
+    // The moves of the position, in the order they are tried: the cards
+    // from the highest piles first, the stock last.
+    int Moves(const clState& state, std::array<std::uint8_t, kMaxPiles + 1>& out) const {
+        int count = 0;
+        for (int p = 0; p < piles; ++p) {
+            if (state.height[p] > 0 && Fits(TopRank(state, p), state.top)) {
+                out[count++] = static_cast<std::uint8_t>(p);
+            }
+        }
+        std::stable_sort(out.begin(), out.begin() + count, [&](std::uint8_t a, std::uint8_t b) {
+            return state.height[a] > state.height[b];
+        });
+        if (CanDeal(state)) out[count++] = kStockMove;
+        return count;
+    }
+    void Play(clState& state, std::uint8_t move) const {
+        if (move == kStockMove) {
+            state.top = stock[state.dealt++];
+        } else {
+            state.top = TopRank(state, move);
+            --state.height[move];
+        }
+    }
+    static int Left(const clState& state) {
+        int left = 0;
+        for (const std::uint8_t h : state.height)
+            left += h;
+        return left;
+    }
+    // Every pile's height, the stock's count and the heap's top rank, packed.
+    std::uint64_t Key(const clState& state) const {
+        std::uint64_t key = state.top;
+        key = (key << stockBits) | state.dealt;
+        for (int p = 0; p < piles; ++p)
+            key = (key << pileBits) | state.height[p];
+        return key;
+    }
+
+private:
+    int piles = 0;
+    bool wrap = false;
+    int pileBits = 0;
+    int stockBits = 0;
+    std::array<std::array<std::uint8_t, kMaxHeight>, kMaxPiles> rank{};
+    std::vector<std::uint8_t> stock;  // ranks, the next to come first
+    clState start;
+};
+
+int BitsFor(int most) {
+    int bits = 0;
+    while ((1 << bits) <= most)
+        ++bits;
+    return bits;
+}
+
+std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
+                                                   const clPlayOptions& options) {
+    const auto* family = dynamic_cast<const clSolitaireGame*>(&game);
+    if (family == nullptr) return std::nullopt;
+    const clCatalogueRow* row = &family->Rules().game;
+    const auto* entry = std::find_if(std::begin(kGames), std::end(kGames),
+                                     [&](const clDiscardGame& g) { return g.row == row; });
+    if (entry == std::end(kGames)) return std::nullopt;
+    const clPile* heap = game.Waste();
+    const clPile* deck = game.Stock();
+    const std::size_t pileCount =
+        static_cast<std::size_t>(game.TableauCount()) + 1 + (deck ? 1 : 0);
+    if ((options.autoPlay && game.OffersAutoPlay()) || heap == nullptr || heap->Top() == nullptr ||
+        game.TableauCount() > kMaxPiles || game.FoundationCount() != 0 ||
+        game.ReserveCount() != 0 || game.AllPiles().size() != pileCount) {
+        return std::nullopt;
+    }
+    clDiscardModel model;
+    model.wrap = entry->wrap;
+    model.piles = game.TableauCount();
+    int highest = 0;
+    for (int p = 0; p < model.piles; ++p) {
+        const clPile* pile = game.Tableau(p);
+        const int height = static_cast<int>(pile->Count());
+        if (height > kMaxHeight) return std::nullopt;
+        for (int k = 0; k < height; ++k) {
+            const clCard* card = pile->At(k);
+            if (card->GetRank() < 1 || card->GetRank() > 13) return std::nullopt;
+            model.rank[p][k] = static_cast<std::uint8_t>(card->GetRank());
+        }
+        // Only the top card plays, and it plays only onto the heap.
+        if (height > 0 && (pile->Top()->faceDown || pile->Top()->blocked)) return std::nullopt;
+        model.start.height[p] = static_cast<std::uint8_t>(height);
+        highest = std::max(highest, height);
+    }
+    if (deck != nullptr) {
+        for (int k = deck->TopIndex(); k >= 0; --k)
+            model.stock.push_back(static_cast<std::uint8_t>(deck->At(k)->GetRank()));
+    }
+    model.start.top = static_cast<std::uint8_t>(heap->Top()->GetRank());
+    model.pileBits = BitsFor(highest);
+    model.stockBits = BitsFor(static_cast<int>(model.stock.size()));
+    if (model.piles * model.pileBits + model.stockBits + 4 > 64) return std::nullopt;
+    return model;
+}
+
+// The keys of the positions entered: open addressing, 0 marking a free slot
+// (no key is 0: the heap's top rank is at least 1).
+class clEntered {
+public:
+    clEntered() : slots(1 << 16) {}
+
+    // False when the key was there already.
+    bool Insert(std::uint64_t key) {
+        if ((used + 1) * 2 > slots.size()) Grow();
+        return Place(slots, key);
+    }
+
+private:
+    bool Place(std::vector<std::uint64_t>& table, std::uint64_t key) {
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t i = Spread(key) & mask;; i = (i + 1) & mask) {
+            if (table[i] == 0) {
+                table[i] = key;
+                ++used;
+                return true;
+            }
+            if (table[i] == key) return false;
+        }
+    }
+    static std::uint64_t Spread(std::uint64_t x) {
+        x ^= x >> 31;
+        x *= 0x9e3779b97f4a7c15ull;
+        return x ^ (x >> 29);
+    }
+    void Grow() {
+        std::vector<std::uint64_t> bigger(slots.size() * 2);
+        used = 0;
+        for (const std::uint64_t key : slots) {
+            if (key != 0) Place(bigger, key);
+        }
+        slots.swap(bigger);
+    }
+
+    std::vector<std::uint64_t> slots;
+    std::size_t used = 0;
+};
+
+// A depth-first search over every position, each entered once.
+class clDiscardSearch {
+public:
+    clDiscardSearch(const clDiscardModel& model, const clSolveLimits& limits, std::uint32_t start)
+        : model(model), limits(limits), startTick(start) {}
+
+    clVerdict Run() {
+        clEntered entered;
+        entered.Insert(model.Key(model.Start()));
+        path.push_back({model.Start(), {}, 0, 0});
+        Frame& first = path.back();
+        first.count = model.Moves(first.state, first.moves);
+        fewest = clDiscardModel::Left(model.Start());
+        while (!path.empty()) {
+            if ((nodes & 0xff) == 0 && OutOfLimits()) return clVerdict::Unknown;
+            Frame& frame = path.back();
+            if (clDiscardModel::Left(frame.state) == 0) return clVerdict::Won;
+            if (frame.next == frame.count) {
+                path.pop_back();
+                continue;
+            }
+            const std::uint8_t move = frame.moves[frame.next++];
+            clState next = frame.state;
+            model.Play(next, move);
+            ++nodes;
+            if (!entered.Insert(model.Key(next))) continue;
+            const int left = clDiscardModel::Left(next);
+            if (left < fewest) {
+                fewest = left;
+                guess = path.size() == 1 ? move : path[1].move;
+            }
+            path.push_back({next, {}, 0, 0, move});
+            Frame& child = path.back();
+            child.count = model.Moves(child.state, child.moves);
+        }
+        return clVerdict::Lost;
+    }
+
+    // The moves of the winning line, after Run gave Won.
+    std::vector<std::uint8_t> Line() const {
+        std::vector<std::uint8_t> line;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            line.push_back(path[i].move);
+        return line;
+    }
+    std::int64_t Nodes() const { return nodes; }
+    // The first move of the line that took the most cards away.
+    std::optional<std::uint8_t> Guess() const { return guess; }
+
+private:
+    struct Frame {
+        clState state;
+        std::array<std::uint8_t, kMaxPiles + 1> moves;
+        int count;
+        int next;
+        std::uint8_t move = 0;  // the move that led here
+    };
+
+    bool OutOfLimits() const {
+        const std::uint32_t elapsed = clSteadyClock::Program().TickCount() - startTick;
+        return nodes >= limits.nodes ||
+               elapsed >= static_cast<std::uint64_t>(limits.time.count()) ||
+               (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed));
+    }
+
+    const clDiscardModel& model;
+    clSolveLimits limits;
+    std::uint32_t startTick;
+    std::vector<Frame> path;
+    std::int64_t nodes = 0;
+    int fewest = 0;
+    std::optional<std::uint8_t> guess;
+};
+
+// A fresh screen at the game's position, with the points its moves earned.
+std::unique_ptr<clSolitaireRules> FreshScreen(const clSolitaireRules& game,
+                                              const clPlayOptions& options, clRandom& generator) {
+    std::vector<clMove> played;
+    for (std::size_t i = 0; i < game.History().Position(); ++i)
+        played.push_back(game.History().At(i));
+    return PositionScreen(game.DisplayName(), game.DealNumber(), played, options, generator);
+}
+
+// Plays a model's move on the screen as the player would: a card onto the
+// heap, or a click on the stock. The record it made, or nothing.
+std::optional<clMove> PlayOnScreen(clSolitaireRules& screen, std::uint8_t move) {
+    if (move == kStockMove) return PlayAction(screen, {clAction::clKind::Deal, {}});
+    clPile* pile = screen.Tableau(move);
+    clPile* heap = screen.Waste();
+    if (pile == nullptr || heap == nullptr || pile->Count() == 0) return std::nullopt;
+    const clMove card =
+        clMove::CardMove(pile->TopDealIndex(), screen.LocationOf(pile, pile->TopIndex()),
+                         screen.LocationOf(heap, static_cast<int>(heap->Count())));
+    return PlayAction(screen, {clAction::clKind::Move, card});
+}
+
+}  // namespace
+
+std::optional<clSolveResult> SolveDiscardFamily(clSolitaireRules& game,
+                                                const clPlayOptions& options,
+                                                const clSolveLimits& limits) {
+    const std::uint32_t startTick = clSteadyClock::Program().TickCount();
+    const std::optional<clDiscardModel> model = clDiscardModel::Read(game, options);
+    if (!model || game.DealNumber() <= 0) return std::nullopt;
+
+    clDiscardSearch search(*model, limits, startTick);
+    const clVerdict verdict = search.Run();
+    clSolveResult result;
+    result.nodes = search.Nodes();
+    result.verdict = verdict;
+    clRandom generator;
+    const std::unique_ptr<clSolitaireRules> screen = FreshScreen(game, options, generator);
+    if (!screen) return std::nullopt;
+    if (verdict == clVerdict::Won) {
+        // The line counts only as the game plays it to a won round.
+        for (const std::uint8_t move : search.Line()) {
+            if (screen->RoundEnded()) return std::nullopt;
+            const std::optional<clMove> record = PlayOnScreen(*screen, move);
+            if (!record) return std::nullopt;
+            result.line.push_back(*record);
+        }
+        if (!screen->RoundEnded() || !screen->LastRoundWon() || result.line.empty()) {
+            return std::nullopt;
+        }
+        result.bestGuess = result.line.front();
+    } else if (const std::optional<std::uint8_t> guess = search.Guess()) {
+        result.bestGuess = PlayOnScreen(*screen, *guess);
+    }
+    result.elapsed = std::chrono::milliseconds(clSteadyClock::Program().TickCount() - startTick);
+    return result;
+}
