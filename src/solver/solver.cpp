@@ -1,5 +1,6 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -25,12 +26,18 @@ using clFamilySolver = std::optional<clSolveResult> (*)(clSolitaireRules& game,
                                                         const clSolveLimits& limits);
 constexpr std::array<clFamilySolver, 2> kFamilySolvers{SolveFreeCellFamily, SolveDiscardFamily};
 
+// A family solver that gives nothing may have spent part of the limits:
+// the general search has what is left.
 clSolveResult FamilyOrGeneral(clSolitaireRules& game, const clPlayOptions& options,
                               const clSolveLimits& limits) {
+    const std::uint32_t start = clSteadyClock::Program().TickCount();
     for (const clFamilySolver solve : kFamilySolvers) {
         if (std::optional<clSolveResult> result = solve(game, options, limits)) return *result;
     }
-    clSearch search(game, FamilyTraits(game.DisplayName()), limits, clSteadyClock::Program());
+    clSolveLimits rest = limits;
+    const std::chrono::milliseconds spent(clSteadyClock::Program().TickCount() - start);
+    rest.time = std::max(limits.time - spent, std::chrono::milliseconds(1));
+    clSearch search(game, FamilyTraits(game.DisplayName()), rest, clSteadyClock::Program());
     return search.Run();
 }
 
