@@ -37,6 +37,7 @@ struct clState {
     std::array<std::uint8_t, kMaxPiles> height{};
     std::uint8_t dealt = 0;  // stock cards turned onto the heap
     std::uint8_t top = 0;    // the heap's top rank
+    std::uint8_t left = 0;   // cards on the piles
 };
 
 class clDiscardModel {
@@ -64,13 +65,13 @@ public:
     int Moves(const clState& state, std::array<std::uint8_t, kMaxPiles + 1>& out) const {
         int count = 0;
         for (int p = 0; p < piles; ++p) {
-            if (state.height[p] > 0 && Fits(TopRank(state, p), state.top)) {
-                out[count++] = static_cast<std::uint8_t>(p);
-            }
+            if (state.height[p] == 0 || !Fits(TopRank(state, p), state.top)) continue;
+            // In place by height, the highest first, ties in pile order.
+            int at = count++;
+            for (; at > 0 && state.height[out[at - 1]] < state.height[p]; --at)
+                out[at] = out[at - 1];
+            out[at] = static_cast<std::uint8_t>(p);
         }
-        std::stable_sort(out.begin(), out.begin() + count, [&](std::uint8_t a, std::uint8_t b) {
-            return state.height[a] > state.height[b];
-        });
         if (CanDeal(state)) out[count++] = kStockMove;
         return count;
     }
@@ -80,13 +81,8 @@ public:
         } else {
             state.top = TopRank(state, move);
             --state.height[move];
+            --state.left;
         }
-    }
-    static int Left(const clState& state) {
-        int left = 0;
-        for (const std::uint8_t h : state.height)
-            left += h;
-        return left;
     }
     // Every pile's height, the stock's count and the heap's top rank, packed.
     std::uint64_t Key(const clState& state) const {
@@ -147,6 +143,7 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
         // Only the top card plays, and it plays only onto the heap.
         if (height > 0 && (pile->Top()->faceDown || pile->Top()->blocked)) return std::nullopt;
         model.start.height[p] = static_cast<std::uint8_t>(height);
+        model.start.left = static_cast<std::uint8_t>(model.start.left + height);
         highest = std::max(highest, height);
     }
     if (deck != nullptr) {
@@ -164,7 +161,7 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
 // (no key is 0: the heap's top rank is at least 1).
 class clEntered {
 public:
-    clEntered() : slots(1 << 16) {}
+    clEntered() : slots(1 << 20) {}
 
     // False when the key was there already.
     bool Insert(std::uint64_t key) {
@@ -214,11 +211,11 @@ public:
         path.push_back({model.Start(), {}, 0, 0});
         Frame& first = path.back();
         first.count = model.Moves(first.state, first.moves);
-        fewest = clDiscardModel::Left(model.Start());
+        fewest = model.Start().left;
         while (!path.empty()) {
             if ((nodes & 0xff) == 0 && OutOfLimits()) return clVerdict::Unknown;
             Frame& frame = path.back();
-            if (clDiscardModel::Left(frame.state) == 0) return clVerdict::Won;
+            if (frame.state.left == 0) return clVerdict::Won;
             if (frame.next == frame.count) {
                 path.pop_back();
                 continue;
@@ -228,7 +225,7 @@ public:
             model.Play(next, move);
             ++nodes;
             if (!entered.Insert(model.Key(next))) continue;
-            const int left = clDiscardModel::Left(next);
+            const int left = next.left;
             if (left < fewest) {
                 fewest = left;
                 guess = path.size() == 1 ? move : path[1].move;
