@@ -24,8 +24,13 @@ const clCatalogueRow* const kFamily[] = {
     &clGames::kDoubleSeaTowers,  &clGames::kBakersGame,    &clGames::kBakersGameKings,
     &clGames::kEightOff,         &clGames::kEightOn,       &clGames::kPenguin,
     &clGames::kTuxedo,           &clGames::kOpus,          &clGames::kBeleagueredCastle,
-    &clGames::kFreeFan,          &clGames::kFreeFanEasy,
+    &clGames::kFreeFan,          &clGames::kFreeFanEasy,   &clGames::kFastFan,
+    &clGames::kLaBelleLucie,
 };
+
+// The games whose redeal (a symbol to click) the model leaves out: the
+// solver plays their redeals on the game itself.
+const clCatalogueRow* const kRedealing[] = {&clGames::kFastFan, &clGames::kLaBelleLucie};
 
 // An empty column's rank when no card may start one (an emptied fan stays
 // empty): no card has it.
@@ -60,8 +65,10 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
     model.cells = game.ReserveCount();
     model.foundations = game.FoundationCount();
     model.decks = game.DeckCount();
+    model.partial =
+        std::find(std::begin(kRedealing), std::end(kRedealing), row) != std::end(kRedealing);
     const std::size_t piles = static_cast<std::size_t>(model.columns + model.cells) +
-                              static_cast<std::size_t>(model.foundations);
+                              static_cast<std::size_t>(model.foundations) + (model.partial ? 1 : 0);
     if (model.columns < 1 || model.columns > clFamilyState::kMaxColumns ||
         model.cells > clFamilyState::kMaxCells || model.foundations < 1 ||
         model.foundations > clFamilyState::kMaxFoundations || game.Stock() || game.Waste() ||

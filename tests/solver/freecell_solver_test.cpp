@@ -44,6 +44,8 @@ constexpr const char* kFamily[] = {
     "Beleaguered Castle",
     "Free Fan",
     "Free Fan Easy",
+    "Fast Fan",
+    "La Belle Lucie",
 };
 
 std::string Text(const clMove& move) {

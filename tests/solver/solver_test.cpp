@@ -2,6 +2,7 @@
 // others, proves a dead position lost, and stops when it is cancelled.
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "solver/actions.h"
 #include "solver/discard_solver.h"
 #include "solver/family.h"
+#include "solver/line_script.h"
 #include "solver/position.h"
 #include "solver/search.h"
 #include "support/variant_fixture.h"
@@ -176,6 +178,20 @@ TEST(SolvePositionTest, SolvesOnTwoThreadsAnswerAsOneAfterTheOther) {
             EXPECT_EQ(result.bestGuess, alone[i].bestGuess);
         }
     }
+}
+
+// La Belle Lucie's deal 8 is won only by redealing: the line redeals as
+// the symbol allows (at most twice), and plays to a won round.
+TEST(SolvePositionTest, ARedealingFanIsWonWithinItsRedeals) {
+    const clPlayOptions options{.autoSave = false};
+    const clSolveResult result = SolvePosition("La Belle Lucie", 8, {}, options,
+                                               {.nodes = 200'000, .time = std::chrono::minutes(1)});
+    ASSERT_EQ(result.verdict, clVerdict::Won);
+    const auto redeals = std::count_if(result.line.begin(), result.line.end(),
+                                       [](const clMove& m) { return m.type == clMoveType::Stock; });
+    EXPECT_GE(redeals, 1);
+    EXPECT_LE(redeals, 2);
+    EXPECT_TRUE(LineAsScript("La Belle Lucie", 8, {}, options, result.line).has_value());
 }
 
 TEST(SolvePositionTest, ACancelledSearchStopsUnknown) {
