@@ -23,9 +23,8 @@ struct clDiscardGame {
     bool wrap;
 };
 const clDiscardGame kGames[] = {
-    {&clGames::kGolf, false},
-    {&clGames::kPuttPutt, true},
-    {&clGames::kDrivingRange, false},
+    {&clGames::kGolf, false},      {&clGames::kPuttPutt, true}, {&clGames::kDrivingRange, false},
+    {&clGames::kNightGolf, false},  // the columns face down but their tops
     {&clGames::kBlackHole, true},
 };
 

@@ -10,7 +10,7 @@ class clSolitaireRules;
 // Solves the position on the screen if its game is one played by laying
 // the piles' top cards on a single heap, a rank up or down from its top card,
 // with the stock's cards turned onto the heap one by one (Golf, Putt Putt,
-// Driving Range, Black Hole): a depth-first search over every position on a
+// Driving Range, Night Golf, Black Hole): a depth-first search over every position on a
 // compact copy of the table, which proves a deal lost when no position
 // clears it. A winning line is played through the game's own rules on a
 // fresh screen of the same position before it is reported won. The screen
