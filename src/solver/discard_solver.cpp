@@ -37,6 +37,10 @@ struct clState {
     std::uint8_t dealt = 0;  // stock cards turned onto the heap
     std::uint8_t top = 0;    // the heap's top rank
     std::uint8_t left = 0;   // cards on the piles
+    // Cards still to come by rank (index 1 to 13): on the piles, and in
+    // the stock.
+    std::array<std::uint8_t, 14> onPiles{};
+    std::array<std::uint8_t, 14> inStock{};
 };
 
 class clDiscardModel {
@@ -77,11 +81,35 @@ public:
     void Play(clState& state, std::uint8_t move) const {
         if (move == kStockMove) {
             state.top = stock[state.dealt++];
+            --state.inStock[state.top];
         } else {
             state.top = TopRank(state, move);
             --state.height[move];
             --state.left;
+            --state.onPiles[state.top];
         }
+    }
+    // Whether the piles cannot be cleared, by counting: every pile card is
+    // laid on a card a rank next to it (the heap's top now, a pile card or
+    // a stock card), and every card has at most one card laid on it, so
+    // there must be as many cards next to each rank as pile cards of it.
+    bool Hopeless(const clState& state) const {
+        for (int r = 1; r <= 13; ++r) {
+            const int need = state.onPiles[r];
+            if (need == 0) continue;
+            int room = 0;
+            for (const int below : {r - 1, r + 1}) {
+                int b = below;
+                if (b < 1 || b > 13) {
+                    if (!wrap) continue;
+                    b = b < 1 ? 13 : 1;
+                }
+                if (!wrap && b == 13) continue;  // nothing is laid on a King
+                room += state.onPiles[b] + state.inStock[b] + (state.top == b ? 1 : 0);
+            }
+            if (need > room) return true;
+        }
+        return false;
     }
     // Every pile's height, the stock's count and the heap's top rank, packed.
     std::uint64_t Key(const clState& state) const {
@@ -138,6 +166,7 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
             const clCard* card = pile->At(k);
             if (card->GetRank() < 1 || card->GetRank() > 13) return std::nullopt;
             model.rank[p][k] = static_cast<std::uint8_t>(card->GetRank());
+            ++model.start.onPiles[model.rank[p][k]];
         }
         // Only the top card plays, and it plays only onto the heap.
         if (height > 0 && (pile->Top()->faceDown || pile->Top()->blocked)) return std::nullopt;
@@ -148,6 +177,10 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
     if (deck != nullptr) {
         for (int k = deck->TopIndex(); k >= 0; --k)
             model.stock.push_back(static_cast<std::uint8_t>(deck->At(k)->GetRank()));
+        for (const std::uint8_t r : model.stock) {
+            if (r < 1 || r > 13) return std::nullopt;
+            ++model.start.inStock[r];
+        }
     }
     model.start.top = static_cast<std::uint8_t>(heap->Top()->GetRank());
     model.pileBits = BitsFor(highest);
@@ -223,7 +256,7 @@ public:
             clState next = frame.state;
             model.Play(next, move);
             ++nodes;
-            if (!entered.Insert(model.Key(next))) continue;
+            if (!entered.Insert(model.Key(next)) || model.Hopeless(next)) continue;
             const int left = next.left;
             if (left < fewest) {
                 fewest = left;
