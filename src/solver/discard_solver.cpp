@@ -17,26 +17,33 @@
 namespace {
 
 // The games the model follows, with their heap's rule: whether the King and
-// the Ace are neighbours (else nothing is laid on a King).
+// the Ace are neighbours (else nothing is laid on a King). Binary Star's two
+// heaps are its foundations, and the model leaves out its moves from one to
+// the other: its lines hold, but a deal it cannot clear may still be won.
 struct clDiscardGame {
     const clCatalogueRow* row;
     bool wrap;
+    bool twoHeaps = false;
 };
 const clDiscardGame kGames[] = {
-    {&clGames::kGolf, false},      {&clGames::kPuttPutt, true}, {&clGames::kDrivingRange, false},
+    {&clGames::kGolf, false},
+    {&clGames::kPuttPutt, true},
+    {&clGames::kDrivingRange, false},
     {&clGames::kNightGolf, false},  // the columns face down but their tops
     {&clGames::kBlackHole, true},
+    {&clGames::kBinaryStar, true, true},
 };
 
 constexpr int kMaxPiles = 20;
 constexpr int kMaxHeight = 8;
 constexpr std::uint8_t kStockMove = 0xff;
+constexpr int kMaxMoves = 2 * kMaxPiles + 1;
 
 struct clState {
     std::array<std::uint8_t, kMaxPiles> height{};
-    std::uint8_t dealt = 0;  // stock cards turned onto the heap
-    std::uint8_t top = 0;    // the heap's top rank
-    std::uint8_t left = 0;   // cards on the piles
+    std::uint8_t dealt = 0;             // stock cards turned onto the heap
+    std::array<std::uint8_t, 2> top{};  // the heaps' top ranks
+    std::uint8_t left = 0;              // cards on the piles
     // Cards still to come by rank (index 1 to 13): on the piles, and in
     // the stock.
     std::array<std::uint8_t, 14> onPiles{};
@@ -51,7 +58,9 @@ public:
                                               const clPlayOptions& options);
 
     const clState& Start() const { return start; }
-    int Piles() const { return piles; }
+    // The model leaves out moves of the game (Binary Star's from heap to
+    // heap): a deal it does not clear is not lost.
+    bool Partial() const { return heaps > 1; }
 
     bool Fits(std::uint8_t rank, std::uint8_t top) const {
         if (!wrap && top == 13) return false;
@@ -64,29 +73,35 @@ public:
     bool CanDeal(const clState& state) const { return state.dealt < stock.size(); }
 
     // The moves of the position, in the order they are tried: the cards
-    // from the highest piles first, the stock last.
-    int Moves(const clState& state, std::array<std::uint8_t, kMaxPiles + 1>& out) const {
+    // from the highest piles first, the stock last. A pile's move is its
+    // number times 2 plus the heap's.
+    int Moves(const clState& state, std::array<std::uint8_t, kMaxMoves>& out) const {
         int count = 0;
         for (int p = 0; p < piles; ++p) {
-            if (state.height[p] == 0 || !Fits(TopRank(state, p), state.top)) continue;
-            // In place by height, the highest first, ties in pile order.
-            int at = count++;
-            for (; at > 0 && state.height[out[at - 1]] < state.height[p]; --at)
-                out[at] = out[at - 1];
-            out[at] = static_cast<std::uint8_t>(p);
+            if (state.height[p] == 0) continue;
+            for (int h = 0; h < heaps; ++h) {
+                if (!Fits(TopRank(state, p), state.top[h])) continue;
+                // In place by height, the highest first, ties in pile order.
+                int at = count++;
+                for (; at > 0 && state.height[out[at - 1] >> 1] < state.height[p]; --at)
+                    out[at] = out[at - 1];
+                out[at] = static_cast<std::uint8_t>(p * 2 + h);
+            }
         }
         if (CanDeal(state)) out[count++] = kStockMove;
         return count;
     }
     void Play(clState& state, std::uint8_t move) const {
         if (move == kStockMove) {
-            state.top = stock[state.dealt++];
-            --state.inStock[state.top];
+            state.top[0] = stock[state.dealt++];
+            --state.inStock[state.top[0]];
         } else {
-            state.top = TopRank(state, move);
-            --state.height[move];
+            const int p = move >> 1;
+            const std::uint8_t rank = TopRank(state, p);
+            state.top[move & 1] = rank;
+            --state.height[p];
             --state.left;
-            --state.onPiles[state.top];
+            --state.onPiles[rank];
         }
     }
     // Whether the piles cannot be cleared, by counting: every pile card is
@@ -105,7 +120,9 @@ public:
                     b = b < 1 ? 13 : 1;
                 }
                 if (!wrap && b == 13) continue;  // nothing is laid on a King
-                room += state.onPiles[b] + state.inStock[b] + (state.top == b ? 1 : 0);
+                room += state.onPiles[b] + state.inStock[b];
+                for (int h = 0; h < heaps; ++h)
+                    room += state.top[h] == b ? 1 : 0;
             }
             if (need > room) return true;
         }
@@ -113,7 +130,8 @@ public:
     }
     // Every pile's height, the stock's count and the heap's top rank, packed.
     std::uint64_t Key(const clState& state) const {
-        std::uint64_t key = state.top;
+        std::uint64_t key = state.top[0];
+        if (heaps > 1) key = (key << 4) | state.top[1];
         key = (key << stockBits) | state.dealt;
         for (int p = 0; p < piles; ++p)
             key = (key << pileBits) | state.height[p];
@@ -122,6 +140,7 @@ public:
 
 private:
     int piles = 0;
+    int heaps = 1;
     bool wrap = false;
     int pileBits = 0;
     int stockBits = 0;
@@ -129,6 +148,12 @@ private:
     std::vector<std::uint8_t> stock;  // ranks, the next to come first
     clState start;
 };
+
+// The pile of heap `h`: the waste, or with two heaps the foundations.
+template <class Game>
+auto* HeapPile(Game& game, int heaps, int h) {
+    return heaps == 1 ? game.Waste() : h < game.FoundationCount() ? game.Foundation(h) : nullptr;
+}
 
 int BitsFor(int most) {
     int bits = 0;
@@ -145,16 +170,24 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
     const auto* entry = std::find_if(std::begin(kGames), std::end(kGames),
                                      [&](const clDiscardGame& g) { return g.row == row; });
     if (entry == std::end(kGames)) return std::nullopt;
-    const clPile* heap = game.Waste();
+    const int heaps = entry->twoHeaps ? 2 : 1;
+    std::array<const clPile*, 2> heap{};
+    for (int h = 0; h < heaps; ++h)
+        heap[h] = HeapPile(game, heaps, h);
     const clPile* deck = game.Stock();
     const std::size_t pileCount =
-        static_cast<std::size_t>(game.TableauCount()) + 1 + (deck ? 1 : 0);
-    if ((options.autoPlay && game.OffersAutoPlay()) || heap == nullptr || heap->Top() == nullptr ||
-        game.TableauCount() > kMaxPiles || game.FoundationCount() != 0 ||
-        game.ReserveCount() != 0 || game.AllPiles().size() != pileCount) {
+        static_cast<std::size_t>(game.TableauCount() + heaps) + (deck ? 1 : 0);
+    const bool heapsTopped = std::all_of(heap.begin(), heap.begin() + heaps, [](const clPile* p) {
+        return p != nullptr && p->Top() != nullptr && p->Top()->GetRank() >= 1 &&
+               p->Top()->GetRank() <= 13;
+    });
+    if ((options.autoPlay && game.OffersAutoPlay()) || !heapsTopped ||
+        game.TableauCount() > kMaxPiles || game.ReserveCount() != 0 ||
+        game.AllPiles().size() != pileCount) {
         return std::nullopt;
     }
     clDiscardModel model;
+    model.heaps = heaps;
     model.wrap = entry->wrap;
     model.piles = game.TableauCount();
     int highest = 0;
@@ -182,10 +215,11 @@ std::optional<clDiscardModel> clDiscardModel::Read(const clSolitaireRules& game,
             ++model.start.inStock[r];
         }
     }
-    model.start.top = static_cast<std::uint8_t>(heap->Top()->GetRank());
+    for (int h = 0; h < heaps; ++h)
+        model.start.top[h] = static_cast<std::uint8_t>(heap[h]->Top()->GetRank());
     model.pileBits = BitsFor(highest);
     model.stockBits = BitsFor(static_cast<int>(model.stock.size()));
-    if (model.piles * model.pileBits + model.stockBits + 4 > 64) return std::nullopt;
+    if (model.piles * model.pileBits + model.stockBits + 4 * heaps > 64) return std::nullopt;
     return model;
 }
 
@@ -283,7 +317,7 @@ public:
 private:
     struct Frame {
         clState state;
-        std::array<std::uint8_t, kMaxPiles + 1> moves;
+        std::array<std::uint8_t, kMaxMoves> moves;
         int count;
         int next;
         std::uint8_t move = 0;  // the move that led here
@@ -318,8 +352,8 @@ std::unique_ptr<clSolitaireRules> FreshScreen(const clSolitaireRules& game,
 // heap, or a click on the stock. The record it made, or nothing.
 std::optional<clMove> PlayOnScreen(clSolitaireRules& screen, std::uint8_t move) {
     if (move == kStockMove) return PlayAction(screen, {clAction::clKind::Deal, {}});
-    clPile* pile = screen.Tableau(move);
-    clPile* heap = screen.Waste();
+    clPile* pile = screen.Tableau(move >> 1);
+    clPile* heap = HeapPile(screen, screen.Waste() ? 1 : 2, move & 1);
     if (pile == nullptr || heap == nullptr || pile->Count() == 0) return std::nullopt;
     const clMove card =
         clMove::CardMove(pile->TopDealIndex(), screen.LocationOf(pile, pile->TopIndex()),
@@ -336,8 +370,13 @@ std::optional<clSolveResult> SolveDiscardFamily(clSolitaireRules& game,
     const std::optional<clDiscardModel> model = clDiscardModel::Read(game, options);
     if (!model || game.DealNumber() <= 0) return std::nullopt;
 
-    clDiscardSearch search(*model, limits, startTick);
+    // A partial model has three quarters of the time; what it does not win
+    // is left to the general search with the rest.
+    clSolveLimits own = limits;
+    if (model->Partial()) own.time = limits.time * 3 / 4;
+    clDiscardSearch search(*model, own, startTick);
     const clVerdict verdict = search.Run();
+    if (model->Partial() && verdict != clVerdict::Won) return std::nullopt;
     clSolveResult result;
     result.nodes = search.Nodes();
     result.verdict = verdict;
