@@ -8,9 +8,11 @@
 // error: the deal cannot be won, or the limits ran out first (exit status
 // 1). The batch form prints one line per deal (won, lost or unknown, the
 // line's length, the time) and a summary. Bad arguments give exit status 2.
+// The limits are per deal: 10 s and no node limit unless given.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ struct clArguments {
     std::int32_t from = 0;
     std::int32_t to = 0;
     bool autoPlay = false;
-    clSolveLimits limits{.nodes = 2'000'000, .time = std::chrono::milliseconds(10'000)};
+    clSolveLimits limits{.nodes = INT64_MAX, .time = std::chrono::milliseconds(10'000)};
 };
 
 int Usage() {

@@ -313,11 +313,12 @@ protected:
     std::int32_t countingPilesEmptied = 0;
     bool tableauCleared = false;
 
-    // The rotating start of the tableau search; program-wide, never reset.
-    static inline int findMoveIndex = 0;
+    // The rotating start of the tableau search; the screen's own (screens
+    // made for the solver play on other threads), never reset.
+    int findMoveIndex = 0;
     // The character typed before the current one, upper-cased (two-key
-    // labels); program-wide.
-    static inline int previousKey = 0;
+    // labels).
+    int previousKey = 0;
 
 private:
     template <class P>

@@ -101,8 +101,12 @@ std::vector<clAction> PossibleActions(clSolitaireRules& game, const clPositionVi
     Pairs(game, tops, actions);
     if (traits.setTotal > 0) Sets(game, tops, traits.setTotal, actions);
     actions.insert(actions.end(), others.begin(), others.end());
-    if (DealPile(game) != nullptr) actions.push_back({clAction::clKind::Deal, {}});
-    if (game.ValidateMove(clMove::StockMove())) {
+    // The stock action is what a click on the stock (or the redeal symbol)
+    // makes, and only that: the click knows the game's limits (La Belle
+    // Lucie's two redeals) where the stock move on its own is always valid.
+    if (DealPile(game) != nullptr) {
+        actions.push_back({clAction::clKind::Deal, {}});
+    } else if (game.ValidateMove(clMove::StockMove())) {
         actions.push_back({clAction::clKind::Move, clMove::StockMove()});
     }
     return actions;

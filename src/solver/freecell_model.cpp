@@ -24,7 +24,17 @@ const clCatalogueRow* const kFamily[] = {
     &clGames::kDoubleSeaTowers,  &clGames::kBakersGame,    &clGames::kBakersGameKings,
     &clGames::kEightOff,         &clGames::kEightOn,       &clGames::kPenguin,
     &clGames::kTuxedo,           &clGames::kOpus,          &clGames::kBeleagueredCastle,
+    &clGames::kFreeFan,          &clGames::kFreeFanEasy,   &clGames::kFastFan,
+    &clGames::kLaBelleLucie,
 };
+
+// The games whose redeal (a symbol to click) the model leaves out: the
+// solver plays their redeals on the game itself.
+const clCatalogueRow* const kRedealing[] = {&clGames::kFastFan, &clGames::kLaBelleLucie};
+
+// An empty column's rank when no card may start one (an emptied fan stays
+// empty): no card has it.
+constexpr int kNoRank = 14;
 
 constexpr std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 30;
@@ -55,8 +65,10 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
     model.cells = game.ReserveCount();
     model.foundations = game.FoundationCount();
     model.decks = game.DeckCount();
+    model.partial =
+        std::find(std::begin(kRedealing), std::end(kRedealing), row) != std::end(kRedealing);
     const std::size_t piles = static_cast<std::size_t>(model.columns + model.cells) +
-                              static_cast<std::size_t>(model.foundations);
+                              static_cast<std::size_t>(model.foundations) + (model.partial ? 1 : 0);
     if (model.columns < 1 || model.columns > clFamilyState::kMaxColumns ||
         model.cells > clFamilyState::kMaxCells || model.foundations < 1 ||
         model.foundations > clFamilyState::kMaxFoundations || game.Stock() || game.Waste() ||
@@ -97,8 +109,13 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         default:
             return std::nullopt;
     }
-    if (Is<clTableauDownAlternating>(*first) || Is<clTableauDownInSuit>(*first)) {
+    bool spacesStayEmpty = false;
+    if (Is<clTableauDownAlternating>(*first) || Is<clTableauDownInSuit>(*first) ||
+        Is<clTableauFanBase>(*first)) {
         model.accept = model.run;
+    } else if (Is<clTableauFanDownInSuit>(*first)) {
+        model.accept = model.run;
+        spacesStayEmpty = true;
     } else if (Is<clTableauFanDownInSequence>(*first)) {
         model.accept = clRule::AnySuit;
     } else {
@@ -112,6 +129,8 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         model.emptyRank > 13) {
         return std::nullopt;
     }
+    const int emptyRank = model.emptyRank;  // as the piles say it
+    if (spacesStayEmpty) model.emptyRank = kNoRank;
     switch (family->Forms().afterMove) {
         case clAfterMoveForm::None:
             model.limits = clLimits::Fixed;
@@ -132,7 +151,7 @@ std::optional<clFamilyModel> clFamilyModel::Read(const clSolitaireRules& game,
         if (column == nullptr || typeid(*pile) != typeid(*first) || pile->IsInert() ||
             !pile->CanGive() || !pile->CanReceive() || column->IsFree() ||
             column->BuildRule() != store->BuildRule() || column->StopRank() != model.columnStop ||
-            column->EmptyRank() != model.emptyRank ||
+            column->EmptyRank() != emptyRank ||
             (model.limits == clLimits::Fixed &&
              (static_cast<int>(pile->MaxIn()) != model.fixedIn ||
               static_cast<int>(pile->MaxOut()) != model.fixedOut))) {

@@ -11,7 +11,9 @@
 class clSolitaireRules;
 
 // The open games of the FreeCell family (FreeCell, Baker's Game, Eight Off,
-// Sea Towers, Penguin, Beleaguered Castle and their versions) as a compact
+// Sea Towers, Penguin, Beleaguered Castle and their versions, and the fans
+// without a redeal: Free Fan and Free Fan Easy; Fast Fan and La Belle Lucie
+// without theirs) as a compact
 // model: the same moves the game's piles accept, the same multi-card limits
 // and the same automatic play, on plain byte arrays a search can copy and
 // hash cheaply. It is read from a live screen and never changes it.
@@ -32,7 +34,7 @@ struct clFamilyMove {
 // A position. Cards are numbered 1..N (0: none); a column lists its cards
 // bottom first; a cell or a foundation holds its top card or 0.
 struct clFamilyState {
-    static constexpr int kMaxColumns = 12;
+    static constexpr int kMaxColumns = 18;
     static constexpr int kMaxColumnCards = 40;
     static constexpr int kMaxCells = 10;
     static constexpr int kMaxFoundations = 8;
@@ -68,6 +70,9 @@ public:
     int Foundations() const { return foundations; }
     int CardTotal() const { return cardTotal; }
     int Decks() const { return decks; }
+    // The game has a redeal the model leaves out (Fast Fan, La Belle
+    // Lucie): its lines hold, but a deal it loses may be won by redealing.
+    bool Partial() const { return partial; }
 
     // Every move the game would accept: multi-card moves of every length the
     // limits allow, to every pile that takes them.
@@ -139,10 +144,11 @@ private:
     int foundations = 0;
     int cardTotal = 0;
     int decks = 1;
+    bool partial = false;
     clRule accept = clRule::Alternating;  // what a column takes
     clRule run = clRule::Alternating;     // what leaves a column together
     int columnStop = 1;                   // a column top of this rank takes nothing
-    int emptyRank = 0;                    // 0: any card starts a column
+    int emptyRank = 0;                    // 0: any card starts a column, 14: none
     clLimits limits = clLimits::Fixed;
     int fixedIn = 0;  // Fixed limits, 0: none
     int fixedOut = 0;

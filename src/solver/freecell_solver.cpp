@@ -8,7 +8,9 @@
 
 #include "cards/random.h"
 #include "engine/solitaire_rules.h"
+#include "solver/actions.h"
 #include "solver/freecell_model.h"
+#include "solver/screen.h"
 #include "toolkit/steady_clock.h"
 #include "variants/registry.h"
 
@@ -111,6 +113,10 @@ public:
     std::int64_t Nodes() const { return expanded; }
     // The first move towards the best position seen, when there is one.
     std::optional<clFamilyMove> BestFirstMove() const;
+    // The moves to the best position seen (the safe moves included).
+    void BestLine(std::vector<std::pair<clFamilyState, clFamilyMove>>& line) const {
+        if (bestNode != kNoParent) Line(bestNode, nullptr, line);
+    }
 
 private:
     struct clNode {
@@ -278,24 +284,16 @@ std::optional<clFamilyMove> clSearch::BestFirstMove() const {
     return nodes[at].move;
 }
 
-// A fresh screen of the game's deal, at the game's position by its history.
-std::unique_ptr<clSolitaireType> ReplayPosition(const clSolitaireRules& game,
-                                                const clPlayOptions& options, clRandom& generator) {
+// A fresh screen of the game's deal, at the game's position by its history
+// (with the points its moves earned).
+std::unique_ptr<clSolitaireRules> ReplayPosition(const clSolitaireRules& game,
+                                                 const clPlayOptions& options,
+                                                 clRandom& generator) {
     if (game.DealNumber() <= 0) return nullptr;
-    clPlayOptions quiet = options;
-    quiet.autoSave = false;
-    std::unique_ptr<clSolitaireType> screen = CreateVariant(game.DisplayName(), nullptr, &quiet);
-    auto* fresh = dynamic_cast<clSolitaireRules*>(screen.get());
-    if (fresh == nullptr) return nullptr;
-    fresh->SetGenerator(generator);
-    fresh->SetOptions(quiet);
-    fresh->StartRound(game.DealNumber());
-    fresh->History().Clear();
-    for (std::size_t i = 0; i < game.History().Position(); ++i) {
-        if (!fresh->History().Push(game.History().At(i))) return nullptr;
-    }
-    if (!fresh->CheckedRebuild()) return nullptr;
-    return screen;
+    std::vector<clMove> played;
+    for (std::size_t i = 0; i < game.History().Position(); ++i)
+        played.push_back(game.History().At(i));
+    return PositionScreen(game.DisplayName(), game.DealNumber(), played, options, generator);
 }
 
 bool SameTable(const clFamilyModel& a, const clFamilyModel& b) {
@@ -326,8 +324,7 @@ bool SameTable(const clFamilyModel& a, const clFamilyModel& b) {
 bool ReplaysToWin(const clSolitaireRules& game, const clFamilyModel& model,
                   const clPlayOptions& options, const std::vector<clMove>& line) {
     clRandom generator;
-    const std::unique_ptr<clSolitaireType> screen = ReplayPosition(game, options, generator);
-    auto* fresh = dynamic_cast<clSolitaireRules*>(screen.get());
+    const std::unique_ptr<clSolitaireRules> fresh = ReplayPosition(game, options, generator);
     if (fresh == nullptr) return false;
     const auto again = clFamilyModel::Read(*fresh, options);
     if (!again || again->Columns() != model.Columns() || again->Cells() != model.Cells() ||
@@ -342,6 +339,65 @@ bool ReplaysToWin(const clSolitaireRules& game, const clFamilyModel& model,
     return fresh->RoundEnded() && fresh->LastRoundWon();
 }
 
+// Plays the model's moves on the screen as the player's; false when one is
+// refused.
+bool PlayLine(clSolitaireRules& screen, const clFamilyModel& model,
+              const std::vector<std::pair<clFamilyState, clFamilyMove>>& line,
+              std::vector<clMove>& records) {
+    for (const auto& [state, move] : line) {
+        if (screen.RoundEnded()) return false;
+        const std::optional<clMove> record =
+            PlayAction(screen, {clAction::clKind::Move, model.ToMove(state, move)});
+        if (!record) return false;
+        records.push_back(*record);
+    }
+    return true;
+}
+
+// The fans with a redeal the model leaves out: the model searches the
+// position as it is; when it finds no win, its best position is played on a
+// screen of the game and the game redeals (as a click on the symbol does,
+// within the game's own limit), and the model searches again. A line is won
+// when the screen's round is. The limits are shared out among the tries.
+std::optional<clSolveResult> SolveWithRedeals(const clSolitaireRules& game,
+                                              const clPlayOptions& options,
+                                              const clSolveLimits& limits,
+                                              std::uint32_t startTick) {
+    constexpr int kTries = 3;
+    clRandom generator;
+    const std::unique_ptr<clSolitaireRules> screen = ReplayPosition(game, options, generator);
+    if (!screen) return std::nullopt;
+    clSolveResult result;
+    for (int tried = 0; tried < kTries; ++tried) {
+        const std::optional<clFamilyModel> model = clFamilyModel::Read(*screen, options);
+        if (!model) break;
+        const std::uint32_t now = clSteadyClock::Program().TickCount();
+        const auto spent = std::chrono::milliseconds(now - startTick);
+        if (spent >= limits.time) break;
+        clSolveLimits slice = limits;
+        slice.time = (limits.time - spent) / (kTries - tried);
+        clSearch search(*model, slice, true, limits.nodes - result.nodes, now);
+        std::vector<std::pair<clFamilyState, clFamilyMove>> line;
+        const clVerdict verdict = search.Run(line);
+        result.nodes += search.Nodes();
+        if (verdict != clVerdict::Won) {
+            line.clear();
+            search.BestLine(line);
+        }
+        if (!PlayLine(*screen, *model, line, result.line)) return std::nullopt;
+        if (verdict == clVerdict::Won) {
+            if (!screen->RoundEnded() || !screen->LastRoundWon()) return std::nullopt;
+            result.verdict = clVerdict::Won;
+            result.bestGuess = result.line.front();
+            return result;
+        }
+        const std::optional<clMove> redeal = PlayAction(*screen, {clAction::clKind::Deal, {}});
+        if (!redeal) break;
+        result.line.push_back(*redeal);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<clSolveResult> SolveFreeCellFamily(clSolitaireRules& game,
@@ -350,6 +406,18 @@ std::optional<clSolveResult> SolveFreeCellFamily(clSolitaireRules& game,
     const std::uint32_t startTick = clSteadyClock::Program().TickCount();
     const std::optional<clFamilyModel> model = clFamilyModel::Read(game, options);
     if (!model) return std::nullopt;
+    if (model->Partial()) {
+        // What it does not find is left to the general search, with half
+        // the time.
+        clSolveLimits half = limits;
+        half.time = limits.time / 2;
+        std::optional<clSolveResult> result = SolveWithRedeals(game, options, half, startTick);
+        if (result) {
+            result->elapsed =
+                std::chrono::milliseconds(clSteadyClock::Program().TickCount() - startTick);
+        }
+        return result;
+    }
 
     clSolveResult result;
     std::vector<std::pair<clFamilyState, clFamilyMove>> line;

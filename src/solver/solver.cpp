@@ -1,10 +1,14 @@
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include "cards/random.h"
 #include "engine/solitaire_rules.h"
+#include "engine/table_script.h"
+#include "engine/table_snapshot.h"
+#include "solver/discard_solver.h"
 #include "solver/family.h"
 #include "solver/freecell_solver.h"
 #include "solver/line_script.h"
@@ -20,15 +24,63 @@ namespace {
 using clFamilySolver = std::optional<clSolveResult> (*)(clSolitaireRules& game,
                                                         const clPlayOptions& options,
                                                         const clSolveLimits& limits);
-constexpr std::array<clFamilySolver, 1> kFamilySolvers{SolveFreeCellFamily};
+constexpr std::array<clFamilySolver, 2> kFamilySolvers{SolveFreeCellFamily, SolveDiscardFamily};
 
+// A family solver that gives nothing may have spent part of the limits:
+// the general search has what is left.
 clSolveResult FamilyOrGeneral(clSolitaireRules& game, const clPlayOptions& options,
                               const clSolveLimits& limits) {
+    const std::uint32_t start = clSteadyClock::Program().TickCount();
     for (const clFamilySolver solve : kFamilySolvers) {
         if (std::optional<clSolveResult> result = solve(game, options, limits)) return *result;
     }
-    clSearch search(game, FamilyTraits(game.DisplayName()), limits, clSteadyClock::Program());
+    clSolveLimits rest = limits;
+    const std::chrono::milliseconds spent(clSteadyClock::Program().TickCount() - start);
+    rest.time = std::max(limits.time - spent, std::chrono::milliseconds(1));
+    clSearch search(game, FamilyTraits(game.DisplayName()), rest, clSteadyClock::Program());
     return search.Run();
+}
+
+// Whether the record at `at` of the history is `move`, and the last one.
+bool Recorded(const clSolitaireRules& game, std::size_t at, const clMove& move) {
+    return game.History().Position() == at + 1 && game.History().At(at) == move;
+}
+
+// Plays each record as the player made it (a move through the rules, or a
+// click on the stock). False when one cannot be made so.
+bool ReplayRecords(clSolitaireRules& game, std::span<const clMove> played) {
+    clTableSnapshot before;
+    for (const clMove& move : played) {
+        if (game.RoundEnded()) return false;
+        const std::size_t at = game.History().Position();
+        game.SaveSnapshot(before);
+        const bool stock = move.type == clMoveType::Stock;
+        if (game.ValidateMove(move) && game.CommitPlayedMove(move, stock) &&
+            Recorded(game, at, move)) {
+            continue;
+        }
+        game.RestoreSnapshot(before);
+        clPile* pile = DealPile(game);
+        if (pile == nullptr) return false;
+        game.PressPile(*pile, pile->TopIndex());
+        game.ReleasePick();
+        if (!Recorded(game, at, move)) return false;
+    }
+    return true;
+}
+
+// Plays the records on the fresh deal as the player made them, so that the
+// screen's score is the one they earned: a round is won by its goal, and
+// the points of the moves already made count towards it. Automatic play is
+// off on the way: what it made is in the records already.
+bool ReplayScored(clSolitaireRules& game, std::span<const clMove> played,
+                  const clPlayOptions& options) {
+    clPlayOptions manual = options;
+    manual.autoPlay = false;
+    game.SetOptions(manual);
+    const bool made = ReplayRecords(game, played);
+    game.SetOptions(options);
+    return made;
 }
 
 }  // namespace
@@ -61,6 +113,12 @@ std::unique_ptr<clSolitaireRules> PositionScreen(std::string_view displayName, s
     game->SetOptions(own);
     game->StartRound(deal);
     if (played.empty()) return owned;
+    clTableSnapshot dealt;
+    game->SaveSnapshot(dealt);
+    if (ReplayScored(*game, played, own)) return owned;
+    // Records the commit path does not make again (a history from an older
+    // program): the table rebuilt from them, without their points.
+    game->RestoreSnapshot(dealt);
     game->History().Clear();
     for (const clMove& move : played) {
         if (!game->History().Push(move)) return nullptr;

@@ -122,7 +122,7 @@ private:
     // top card into the space it leaves.
     bool FindMoveWithRefill(clMove& move, std::int32_t card, const clLocation& from);
 
-    static inline int refillIndex = 0;
+    int refillIndex = 0;  // the rotating start of the refill's search
 };
 
 class clCanfieldDealThree : public clCanfield {

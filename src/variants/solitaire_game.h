@@ -199,7 +199,7 @@ private:
     int selectionCount = 0;
     std::array<std::int32_t, kMaxSelection> selection{};
 
-    // The rotating starts of the two searches; program-wide, never reset.
-    static inline int preferBuiltIndex = 0;
-    static inline int preferSuitIndex = 0;
+    // The rotating starts of the two searches; the screen's own, never reset.
+    int preferBuiltIndex = 0;
+    int preferSuitIndex = 0;
 };

@@ -290,6 +290,27 @@ TEST(PointerPlayTest, RepeatedRightClicksCycleThroughTheTableau) {
     EXPECT_EQ(table.game.sounds, Sounds(4, clSound::Card));
 }
 
+// The cycle is each screen's own: a screen made for the solver on another
+// thread, or a second window, never moves the one the player clicks on.
+TEST(PointerPlayTest, EachScreenCyclesThroughTheTableauOnItsOwn) {
+    const auto firstLanding = [](clPointerTable<clKlondike>& table) {
+        clSolitaireRules& game = table.game;
+        table.Clear();
+        table.Lay(game.Tableau(0), "KC 6H");
+        table.Lay(game.Tableau(1), "7S");
+        table.Lay(game.Tableau(2), "7C");
+        clCard* six = game.Tableau(0)->Top();
+        game.OnRightDown(table.Middle(*six));
+        return game.Tableau(1)->Top() == six ? 1 : game.Tableau(2)->Top() == six ? 2 : 0;
+    };
+    clPointerTable<clKlondike> one;
+    const int landed = firstLanding(one);
+    ASSERT_NE(landed, 0);
+    clPointerTable<clKlondike> other;
+    EXPECT_EQ(firstLanding(other), landed);
+    EXPECT_EQ(firstLanding(one), 3 - landed) << "the first screen's cycle goes on";
+}
+
 // Pyramid's bottom row overlaps the covered row above it; the covered cards
 // are blocked, so a press on the overlap reaches the free card.
 TEST(PointerPlayTest, APressPassesThroughABlockedCardAndPairsByClicks) {

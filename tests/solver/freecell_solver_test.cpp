@@ -42,6 +42,10 @@ constexpr const char* kFamily[] = {
     "Tuxedo",
     "Opus",
     "Beleaguered Castle",
+    "Free Fan",
+    "Free Fan Easy",
+    "Fast Fan",
+    "La Belle Lucie",
 };
 
 std::string Text(const clMove& move) {

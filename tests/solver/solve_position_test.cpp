@@ -58,6 +58,38 @@ TEST(SolvePositionTest, TheLineFromAPositionWinsFromThere) {
     EXPECT_TRUE(game->RoundEnded() && game->LastRoundWon());
 }
 
+// Half-way along a won line of the general search, the rest still wins: the
+// points the moves already made earned count towards the round's goal, as
+// they do for the player (with the goal reached only by a whole deal's
+// points, a search that counted from 0 at the position never saw a win).
+TEST(SolvePositionTest, HalfWayAlongAWonLineTheRestStillWins) {
+    struct clCase {
+        const char* name;
+        std::int32_t deal;
+    };
+    const clCase cases[] = {
+        {"Picking Pairs", 2}, {"Nestor", 1}, {"Fourteen Out", 1}, {"Klondike Free", 1}};
+    const clSolveLimits limits{.time = std::chrono::seconds(5)};
+    for (const clCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " deal " + std::to_string(c.deal));
+        const clSolveResult start = SolvePosition(c.name, c.deal, {}, kOptions, limits);
+        ASSERT_EQ(start.verdict, clVerdict::Won);
+        ASSERT_GE(start.line.size(), 4u);
+        // The history holds the automatic moves too, as the window's does.
+        clRandom generator;
+        const std::vector<clMove> firstMoves(start.line.begin(),
+                                             start.line.begin() + start.line.size() / 2);
+        const auto screen = Replay(c.name, c.deal, firstMoves, generator);
+        ASSERT_NE(screen, nullptr);
+        std::vector<clMove> played;
+        for (std::size_t i = 0; i < screen->History().Position(); ++i)
+            played.push_back(screen->History().At(i));
+        const clSolveResult later = SolvePosition(c.name, c.deal, played, kOptions, limits);
+        ASSERT_EQ(later.verdict, clVerdict::Won);
+        EXPECT_FALSE(later.line.empty());
+    }
+}
+
 // Nothing it cannot stand behind is reported won: a history the rules
 // refuse, a deal that is no deal, a game that is not registered.
 TEST(SolvePositionTest, APositionThatCannotBeRebuiltIsNeverWon) {
