@@ -8,10 +8,12 @@
 #include "engine/solitaire_rules.h"
 #include "engine/table_script.h"
 #include "engine/table_snapshot.h"
+#include "solver/actions.h"
 #include "solver/discard_solver.h"
 #include "solver/family.h"
 #include "solver/freecell_solver.h"
 #include "solver/line_script.h"
+#include "solver/position.h"
 #include "solver/screen.h"
 #include "solver/search.h"
 #include "toolkit/steady_clock.h"
@@ -83,6 +85,26 @@ bool ReplayScored(clSolitaireRules& game, std::span<const clMove> played,
     return made;
 }
 
+// A move to suggest when the search gave none (it was stopped before it
+// played one): the first the rules allow on the position, the way the
+// family orders them. Nothing when no move is left.
+std::optional<clMove> FirstMove(std::string_view displayName, std::int32_t deal,
+                                std::span<const clMove> played, const clPlayOptions& options) {
+    clRandom generator;
+    const std::unique_ptr<clSolitaireRules> game =
+        PositionScreen(displayName, deal, played, options, generator);
+    if (!game || game->RoundEnded()) return std::nullopt;
+    const clFamilyTraits traits = FamilyTraits(game->DisplayName());
+    const clPositionView view(*game, traits);
+    clTableSnapshot position;
+    game->SaveSnapshot(position);
+    for (const clAction& action : PossibleActions(*game, view, traits)) {
+        if (std::optional<clMove> record = PlayAction(*game, action)) return record;
+        game->RestoreSnapshot(position);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const char* VerdictName(clVerdict verdict) {
@@ -142,6 +164,10 @@ clSolveResult SolvePosition(std::string_view displayName, std::int32_t deal,
         result.verdict = clVerdict::Unknown;
         result.line.clear();
     }
+    // A search stopped at once (a hint's deadline on a busy machine) still
+    // has a move to show.
+    if (result.verdict != clVerdict::Won && !result.bestGuess)
+        result.bestGuess = FirstMove(displayName, deal, played, options);
     const std::uint32_t elapsed = clSteadyClock::Program().TickCount() - start;
     result.elapsed = std::chrono::milliseconds(elapsed);
     return result;

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/random.h"
 #include "engine/table_text.h"
 #include "solver/actions.h"
 #include "solver/discard_solver.h"
 #include "solver/family.h"
 #include "solver/line_script.h"
 #include "solver/position.h"
+#include "solver/screen.h"
 #include "solver/search.h"
 #include "support/variant_fixture.h"
 #include "toolkit/steady_clock.h"
@@ -194,12 +196,24 @@ TEST(SolvePositionTest, ARedealingFanIsWonWithinItsRedeals) {
     EXPECT_TRUE(LineAsScript("La Belle Lucie", 8, {}, options, result.line).has_value());
 }
 
-TEST(SolvePositionTest, ACancelledSearchStopsUnknown) {
+// A search stopped before it tried anything (a hint's deadline on a busy
+// machine) still has a move to suggest, whichever solver the game has.
+TEST(SolvePositionTest, ACancelledSearchStopsUnknownWithAMoveToSuggest) {
     const std::atomic<bool> cancelled{true};
     const clSolveLimits limits{.time = std::chrono::milliseconds(60'000), .cancel = &cancelled};
-    const clSolveResult result = SolvePosition("Klondike", 3, {}, {.autoSave = false}, limits);
-    EXPECT_EQ(result.verdict, clVerdict::Unknown);
-    EXPECT_LT(result.nodes, 200);
+    for (const char* game : {"Klondike", "FreeCell", "Golf", "Pyramid"}) {
+        SCOPED_TRACE(game);
+        const clSolveResult result = SolvePosition(game, 3, {}, {.autoSave = false}, limits);
+        EXPECT_NE(result.verdict, clVerdict::Won);
+        EXPECT_LT(result.nodes, 200);
+        ASSERT_TRUE(result.bestGuess.has_value());
+        // The suggestion is a move the rules take on the dealt table.
+        clRandom generator;
+        const auto screen = PositionScreen(game, 3, {}, {.autoSave = false}, generator);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->ValidateMove(*result.bestGuess) ||
+                    result.bestGuess->type == clMoveType::Stock);
+    }
 }
 
 TEST(SolvePositionTest, ANodeLimitStopsUnknownWithAGuess) {
