@@ -1,6 +1,7 @@
 // qarvel_score_load: the score server under load.
 //
-//   qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] [SCORES [THREADS]]
+//   qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] [--unverified]
+//                     [SCORES [THREADS]]
 //
 // Starts N score servers (1 unless given), each a process of its own on
 // 127.0.0.1 at a free port, and sends SCORES scores (10,000 unless given)
@@ -18,6 +19,12 @@
 // database that the bench makes on the PostgreSQL server of URI (a role
 // that may create databases) and drops at the end. --lazy-commits is the
 // server's option of that name.
+//
+// Every score is verified: it carries the record of a game played to its end
+// headless (64 such games are played before the clock starts, each sent many
+// times under other players' names), and the server replays it with the
+// game's own rules before storing it. --unverified takes every score as
+// verified without its record, to measure the store alone.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -43,7 +50,9 @@
 #include <unistd.h>
 
 #include "engine/catalogue.h"
+#include "online/honest_game.h"
 #include "online/online_scores.h"
+#include "online/play_record.h"
 #include "player/settings.h"
 #include "score_server.h"
 #include "score_store.h"
@@ -56,7 +65,7 @@ using namespace std::chrono_literals;
 using clSeconds = std::chrono::duration<double>;
 
 constexpr std::string_view kUsage =
-    "usage: qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] "
+    "usage: qarvel_score_load [--postgres URI] [--servers N] [--lazy-commits] [--unverified] "
     "[SCORES [THREADS]]\n";
 constexpr std::int64_t kDefaultScores = 10'000;
 constexpr std::int64_t kDefaultThreads = 8;
@@ -133,31 +142,72 @@ private:
 };
 
 // One score sent: the n-th of the run (from 0), by client `thread`. Every
-// client is a player of its own and every score differs from all others, so
-// the server stores each one.
+// client is a player of its own and every score differs from all others (a
+// name of its own), so the server stores each one.
 struct clSubmission {
     std::string gameName;
+    std::string record;  // the encoded play record; empty for none
     std::int32_t score = 0;
     std::int32_t round = 0;
     clOnlineIdentity identity;
     std::string player;
 };
 
-clOnlineIdentity IdentityOf(std::int64_t thread) {
+clOnlineIdentity IdentityOf(std::int64_t thread, std::int64_t n) {
     const std::string number = std::to_string(thread + 1);
-    return {"Load Tester " + number, "Loopback", "load" + number + "@example.org"};
+    return {"Load Tester " + std::to_string(n + 1), "Loopback", "load" + number + "@example.org"};
 }
+
+// A game played to its end, as the scores of a verified run carry it.
+struct clPlayedGame {
+    std::string gameName;
+    std::string record;
+    std::int32_t score = 0;
+    std::int32_t round = 0;
+};
+
+// Steps of a played game's first round: about a real round's moves, so that
+// each record costs the server what a player's would.
+constexpr int kFirstRoundSteps = 150;
+
+// Games of a few families played to their end headless with their records;
+// empty when they cannot be played.
+std::vector<clPlayedGame> PlayGames(std::size_t count) {
+    constexpr const char* kGames[] = {"Golf", "Klondike", "FreeCell", "Pyramid"};
+    std::vector<clPlayedGame> games;
+    for (std::uint32_t seed = 1; games.size() < count && seed < 20 * count; ++seed) {
+        const char* name = kGames[seed % std::size(kGames)];
+        const std::optional<clHonestGame> played = PlayHonestGame(name, seed, kFirstRoundSteps);
+        if (!played) continue;
+        const auto bytes = clPlayRecordCodec::Encode(played->record);
+        if (!bytes) continue;
+        games.push_back(
+            {name, std::string(bytes->begin(), bytes->end()), played->score, played->round});
+    }
+    return games;
+}
+
+// The games of a verified run, played once before it starts.
+std::vector<clPlayedGame> playedGames;
 
 std::string PlayerOf(std::int64_t thread) {
     return "Load " + std::to_string(thread + 1);
 }
 
 clSubmission SubmissionOf(std::int64_t n, std::int64_t threads) {
-    const auto games = Catalogue();
     const std::int64_t thread = n % threads;
+    if (!playedGames.empty()) {
+        const clPlayedGame& game = playedGames[static_cast<std::size_t>(n) % playedGames.size()];
+        return {game.gameName, game.record,           game.score,
+                game.round,    IdentityOf(thread, n), PlayerOf(thread)};
+    }
+    const auto games = Catalogue();
     return {std::string(games[static_cast<std::size_t>(n) % games.size()].displayName),
-            static_cast<std::int32_t>(n + 1), static_cast<std::int32_t>(1 + n % 9),
-            IdentityOf(thread), PlayerOf(thread)};
+            {},
+            static_cast<std::int32_t>(n + 1),
+            static_cast<std::int32_t>(1 + n % 9),
+            IdentityOf(thread, n),
+            PlayerOf(thread)};
 }
 
 // What the server stores of a score and decides its sameness by.
@@ -188,14 +238,13 @@ clClientResult RunClient(std::int64_t thread, std::int64_t threads, std::int64_t
         result.failed = (scores - thread + threads - 1) / threads;
         return result;
     }
-    const clOnlineIdentity identity = IdentityOf(thread);
     for (std::int64_t n = thread; n < scores; n += threads) {
         const clSubmission s = SubmissionOf(n, threads);
-        clScoreEntry entry{s.gameName, s.score, s.round, {}};
+        clScoreEntry entry{s.gameName, s.score, s.round, {}, s.record};
         clOnlineScores submission(settings, clSteadyClock::Program());
         submission.Queue(&entry);
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = submission.SubmitScores(identity);
+        const bool ok = submission.SubmitScores(s.identity);
         result.milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -204,6 +253,9 @@ clClientResult RunClient(std::int64_t thread, std::int64_t threads, std::int64_t
             ++result.failed;
         } else if (entry.ranks.overallRank == 0) {
             ++result.unranked;
+        } else if (!s.record.empty() &&
+                   (!entry.verdict || entry.verdict->kind != clScoreVerdict::clKind::Verified)) {
+            ++result.failed;  // sent with its record, but not verified
         }
     }
     return result;
@@ -296,13 +348,13 @@ std::string WithDatabase(const std::string& uri, const std::string& database) {
 class clServerProcess {
 public:
     // Forks the server; call before any thread starts.
-    clServerProcess(const std::string& database, bool flushCommits) {
+    clServerProcess(const std::string& database, bool flushCommits, bool verify) {
         int ends[2];
         if (::pipe(ends) != 0) return;
         pid = ::fork();
         if (pid == 0) {
             ::close(ends[0]);
-            ::_exit(Serve(database, flushCommits, ends[1]));
+            ::_exit(Serve(database, flushCommits, verify, ends[1]));
         }
         ::close(ends[1]);
         int bound = -1;
@@ -325,7 +377,7 @@ public:
     }
 
 private:
-    static int Serve(const std::string& database, bool flushCommits, int portOut) {
+    static int Serve(const std::string& database, bool flushCommits, bool verify, int portOut) {
         sigset_t signals;
         sigemptyset(&signals);
         sigaddset(&signals, SIGTERM);
@@ -336,12 +388,14 @@ private:
             std::cerr << "qarvel_score_load: cannot open " << database << ": " << error << "\n";
             return 2;
         }
-        // The load on the store: every score is taken as verified, as if
-        // its record had been replayed.
+        // Every record replayed; or, for the load on the store alone, every
+        // score taken as verified as if its record had been.
         clScoreChecks checks;
-        checks.judge = [](const clSubmittedScore&, const std::string&) {
-            return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
-        };
+        if (!verify) {
+            checks.judge = [](const clSubmittedScore&, const std::string&) {
+                return clScoreVerdict{clScoreVerdict::clKind::Verified, {}};
+            };
+        }
         clScoreServer server(*store, {}, checks);
         clListeningServer listening(server);
         const int port = listening.IsRunning() ? listening.Port() : -1;
@@ -370,6 +424,7 @@ int main(int argc, char** argv) {
     std::string postgres;
     std::int64_t servers = 1;
     bool flushCommits = true;
+    bool verify = true;
     std::vector<const char*> counts;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -379,6 +434,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--lazy-commits") {
             flushCommits = false;
+        } else if (arg == "--unverified") {
+            verify = false;
         } else if (arg == "--postgres" && i + 1 < argc) {
             postgres = argv[++i];
         } else if (arg == "--servers" && i + 1 < argc) {
@@ -431,6 +488,19 @@ int main(int argc, char** argv) {
         database = WithDatabase(postgres, loadDatabase);
     }
 
+    if (verify) {
+        playedGames = PlayGames(64);
+        if (playedGames.empty()) {
+            std::cerr << "qarvel_score_load: no game could be played to its end\n";
+            return 2;
+        }
+        std::size_t bytes = 0;
+        for (const clPlayedGame& game : playedGames)
+            bytes += game.record.size();
+        std::cout << "qarvel_score_load: " << playedGames.size()
+                  << " games played to their end, records of " << bytes / playedGames.size()
+                  << " bytes on average\n";
+    }
     std::vector<clClientResult> results(static_cast<std::size_t>(threads));
     double seconds = 0;
     bool serversOk = true;
@@ -438,7 +508,7 @@ int main(int argc, char** argv) {
         std::vector<std::unique_ptr<clServerProcess>> running;
         std::vector<std::string> bases;
         for (std::int64_t s = 0; s < servers; ++s) {
-            running.push_back(std::make_unique<clServerProcess>(database, flushCommits));
+            running.push_back(std::make_unique<clServerProcess>(database, flushCommits, verify));
             if (running.back()->Port() <= 0) {
                 std::cerr << "qarvel_score_load: a score server does not listen on 127.0.0.1\n";
                 serversOk = false;
@@ -451,7 +521,8 @@ int main(int argc, char** argv) {
                       << " client threads to " << servers << " server process"
                       << (servers > 1 ? "es" : "") << " on "
                       << (postgres.empty() ? "SQLite" : "PostgreSQL")
-                      << (flushCommits ? "" : " (--lazy-commits)") << " ("
+                      << (flushCommits ? "" : " (--lazy-commits)")
+                      << (verify ? ", every record replayed" : ", unverified") << " ("
                       << std::thread::hardware_concurrency() << " cores)\n";
 
             std::vector<std::thread> clients;
