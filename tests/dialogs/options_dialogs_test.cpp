@@ -29,6 +29,7 @@
 #include "shell/game_list.h"
 #include "shell/window_fixture.h"
 #include "support/card_set_files.h"
+#include "toolkit/qt_language.h"
 
 namespace {
 
@@ -117,6 +118,40 @@ TEST_F(clOptionsTest, GeneralPageStoresItsBoxesAndCountsAndTheWindowFollows) {
     // A negative count is stored as 0.
     EXPECT_EQ(Settings().Number(clNumber::Played), 0);
     EXPECT_EQ(Settings().Number(clNumber::Recent), 12);
+}
+
+// "Language:" lists the desktop's choice, English and the shipped languages
+// in their own names; the choice is stored for the next start, where it wins
+// over the desktop's language, and "As the desktop" gives the choice back.
+TEST_F(clOptionsTest, GeneralPageChoosesTheLanguageForTheNextStart) {
+    ASSERT_TRUE(Open("Klondike", 1));
+    ASSERT_EQ(Settings().Language(), "");
+    WithOptions([](clOptionsSheet& sheet) {
+        QComboBox* language = sheet.General()->Language();
+        std::vector<std::string> listed;
+        for (int i = 0; i < language->count(); ++i)
+            listed.push_back(language->itemText(i).toStdString());
+        EXPECT_EQ(listed, (std::vector<std::string>{"As the desktop", "English", "Deutsch",
+                                                    "Fran\u00e7ais"}));
+        EXPECT_EQ(language->currentIndex(), 0);
+        language->setFocus();
+        QTest::keyClick(language, Qt::Key_Down);
+        QTest::keyClick(language, Qt::Key_Down);
+        EXPECT_EQ(language->currentText(), QStringLiteral("Deutsch"));
+        EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Settings().Language(), "de");
+    EXPECT_EQ(ChooseLanguage(Settings().Language()), "de");
+    WithOptions([](clOptionsSheet& sheet) {
+        QComboBox* language = sheet.General()->Language();
+        EXPECT_EQ(language->currentText(), QStringLiteral("Deutsch"));
+        EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+        language->setFocus();
+        QTest::keyClick(language, Qt::Key_Home);
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Settings().Language(), "");
 }
 
 TEST_F(clOptionsTest, CancelStoresNothing) {
